@@ -1,0 +1,52 @@
+# Helpers shared by the subsystem folders.
+
+# solunex_library(NAME SOURCES... [LIBS ...]): one static library per subsystem folder.
+function(solunex_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+endfunction()
+
+# solunex_test(NAME SOURCES... [LIBS ...]): one GoogleTest executable, run by CTest
+# from the tests folder so fixtures resolve by relative path.
+function(solunex_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/tests)
+endfunction()
+
+# solunex_bench(NAME SOURCES... [LIBS ...]): one Google Benchmark program.
+function(solunex_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# Adds every listed sub-folder that has a CMakeLists.txt of its own.
+macro(solunex_add_folders)
+  foreach(folder ${ARGN})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt)
+      add_subdirectory(${folder})
+    endif()
+  endforeach()
+endmacro()
+
+# solunex_folder_library(NAME [LIBS ...]): the static library of every .cpp file in the
+# calling folder.
+function(solunex_folder_library name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  solunex_library(${name} SOURCES ${sources} LIBS ${ARG_LIBS})
+endfunction()
+
+# solunex_folder_test(NAME [LIBS ...]): one test executable of every .cpp file in the
+# calling folder.
+function(solunex_folder_test name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  solunex_test(${name} SOURCES ${sources} LIBS ${ARG_LIBS})
+endfunction()

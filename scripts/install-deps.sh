@@ -1,0 +1,23 @@
+#!/bin/sh
+# Installs every Debian package that building, testing and running Solunex needs.
+# Does nothing when all of them are already present.
+set -eu
+
+PACKAGES="build-essential cmake pkg-config git
+libncurses-dev libchafa-dev libglib2.0-dev libsdl2-dev libpng-dev zlib1g-dev
+hershey-fonts-data console-data
+libcli11-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+tmux ncurses-term"
+
+missing=""
+for p in $PACKAGES; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update
+# shellcheck disable=SC2086
+$SUDO apt-get install -y --no-install-recommends $missing

@@ -1,0 +1,170 @@
+#include "platform/clock.h"
+
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace solunex::platform {
+namespace {
+
+std::optional<TimeZoneRule> currentRule;
+std::optional<std::int64_t> fixedNow;
+
+bool ThreeLetters(std::string_view text, std::size_t at) {
+  if (text.size() < at + 3) return false;
+  for (std::size_t i = at; i < at + 3; ++i)
+    if (!std::isalpha(static_cast<unsigned char>(text[i]))) return false;
+  return true;
+}
+
+int FloorDiv(std::int64_t a, int b) { return static_cast<int>(a / b - ((a % b) < 0 ? 1 : 0)); }
+
+// Day of the month of the first Sunday (nth = 1) or last Sunday (nth = 0) of a month.
+int SundayOf(int year, int month, bool last) {
+  const int length = last ? static_cast<int>(DaysFromCivil(year, month + 1, 1) -
+                                             DaysFromCivil(year, month, 1))
+                          : 7;
+  const int firstDay = last ? length - 6 : 1;
+  for (int day = firstDay; day < firstDay + 7; ++day) {
+    const std::int64_t days = DaysFromCivil(year, month, day);
+    if (((days % 7) + 11) % 7 == 0) return day;  // 1970-01-01 was a Thursday
+  }
+  return firstDay;
+}
+
+}  // namespace
+
+TimeZoneRule ParseTimeZone(const char* text) {
+  if (text == nullptr) return TimeZoneRule{};
+  const std::string_view tz(text);
+  if (!ThreeLetters(tz, 0)) return TimeZoneRule{};
+  std::size_t at = 3;
+  int sign = 1;
+  if (at < tz.size() && (tz[at] == '+' || tz[at] == '-')) sign = tz[at++] == '-' ? -1 : 1;
+  const std::size_t digitsStart = at;
+  int hours = 0;
+  while (at < tz.size() && std::isdigit(static_cast<unsigned char>(tz[at])) &&
+         at - digitsStart < 2)
+    hours = hours * 10 + (tz[at++] - '0');
+  if (at == digitsStart || hours > 24) return TimeZoneRule{};
+  TimeZoneRule rule;
+  rule.standardName = std::string(tz.substr(0, 3));
+  rule.hoursWest = sign * hours;
+  if (at == tz.size()) {
+    rule.daylightName.clear();
+    rule.hasDaylight = false;
+    return rule;
+  }
+  if (tz.size() != at + 3 || !ThreeLetters(tz, at)) return TimeZoneRule{};
+  rule.daylightName = std::string(tz.substr(at, 3));
+  rule.hasDaylight = true;
+  return rule;
+}
+
+const TimeZoneRule& CurrentTimeZone() {
+  if (!currentRule) currentRule = ParseTimeZone(std::getenv("TZ"));
+  return *currentRule;
+}
+
+void SetTimeZone(const TimeZoneRule& rule) { currentRule = rule; }
+
+std::int64_t DaysFromCivil(int year, int month, int day) {
+  // Months beyond December carry into the next year.
+  year += FloorDiv(month, 12);
+  month = ((month % 12) + 12) % 12;
+  const int m = month + 1;
+  const int y = m <= 2 ? year - 1 : year;
+  const int era = FloorDiv(y, 400);
+  const int yoe = y - era * 400;
+  const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return static_cast<std::int64_t>(era) * 146097 + doe - 719468;
+}
+
+void CivilFromDays(std::int64_t days, int& year, int& month, int& day) {
+  days += 719468;
+  const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+  const int doe = static_cast<int>(days - era * 146097);
+  const int yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const int doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const int mp = (5 * doy + 2) / 153;
+  day = doy - (153 * mp + 2) / 5 + 1;
+  const int m = mp < 10 ? mp + 3 : mp - 9;
+  year = static_cast<int>(yoe + era * 400) + (m <= 2 ? 1 : 0);
+  month = m - 1;
+}
+
+bool DaylightAtStandardTime(std::int64_t localStandardSeconds, const TimeZoneRule& rule) {
+  if (!rule.hasDaylight) return false;
+  const std::int64_t days = localStandardSeconds / 86400 - (localStandardSeconds % 86400 < 0);
+  int year, month, day;
+  CivilFromDays(days, year, month, day);
+  const std::int64_t start = DaysFromCivil(year, 3, SundayOf(year, 3, false)) * 86400 + 7200;
+  const std::int64_t end = DaysFromCivil(year, 9, SundayOf(year, 9, true)) * 86400 + 7200;
+  return localStandardSeconds >= start && localStandardSeconds < end;
+}
+
+LocalTime ToLocalTime(std::int64_t secondsUtc, const TimeZoneRule& rule) {
+  std::int64_t local = secondsUtc - static_cast<std::int64_t>(rule.hoursWest) * 3600;
+  LocalTime time;
+  time.daylight = DaylightAtStandardTime(local, rule);
+  if (time.daylight) local += 3600;
+  std::int64_t days = local / 86400;
+  std::int64_t rest = local % 86400;
+  if (rest < 0) {
+    rest += 86400;
+    --days;
+  }
+  CivilFromDays(days, time.year, time.month, time.day);
+  time.hour = static_cast<int>(rest / 3600);
+  time.minute = static_cast<int>(rest / 60 % 60);
+  time.second = static_cast<int>(rest % 60);
+  time.weekday = static_cast<int>(((days % 7) + 11) % 7);
+  time.yearDay = static_cast<int>(days - DaysFromCivil(time.year, 0, 1));
+  return time;
+}
+
+std::string DateText(const LocalTime& time) {
+  static constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  char text[64];
+  std::snprintf(text, sizeof text, "%s %s %2d %02d:%02d:%02d %4d\n", kDays[time.weekday],
+                kMonths[time.month], time.day, time.hour, time.minute, time.second, time.year);
+  return text;
+}
+
+std::int64_t NowSeconds() {
+  if (fixedNow) return *fixedNow;
+  using namespace std::chrono;
+  return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+void SetFixedNow(std::optional<std::int64_t> secondsUtc) { fixedNow = secondsUtc; }
+
+void AdvanceFixedNow(std::int64_t seconds) {
+  if (fixedNow) *fixedNow += seconds;
+}
+
+std::optional<std::int64_t> ParseLocalDateTime(std::string_view text) {
+  int year, month, day, hour, minute, second = 0, consumed = 0;
+  const std::string copy(text);
+  const int fields = std::sscanf(copy.c_str(), "%4d-%2d-%2dT%2d:%2d%n:%2d%n", &year, &month,
+                                 &day, &hour, &minute, &consumed, &second, &consumed);
+  if (fields < 5 || consumed != static_cast<int>(copy.size())) return std::nullopt;
+  if (month < 1 || month > 12 || day < 1 || hour > 23 || minute > 59 || second > 59 ||
+      hour < 0 || minute < 0 || second < 0)
+    return std::nullopt;
+  const std::int64_t firstOfNext = DaysFromCivil(year, month, 1);
+  if (DaysFromCivil(year, month - 1, day) >= firstOfNext) return std::nullopt;
+  const TimeZoneRule& rule = CurrentTimeZone();
+  const std::int64_t localStandard =
+      DaysFromCivil(year, month - 1, day) * 86400 + hour * 3600 + minute * 60 + second;
+  // Local clock time: during daylight time the clock runs an hour ahead of standard.
+  std::int64_t standard = localStandard;
+  if (DaylightAtStandardTime(localStandard - 3600, rule)) standard -= 3600;
+  return standard + static_cast<std::int64_t>(rule.hoursWest) * 3600;
+}
+
+}  // namespace solunex::platform

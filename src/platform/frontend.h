@@ -1,0 +1,45 @@
+// The boundary between the program and whatever shows it: a terminal, a window, or a
+// headless run driven by a key script. A frontend presents video memory (and, later,
+// the graphics framebuffer), turns its own input events into PC keys and mouse events
+// (platform/input.h), and carries out beeps and pauses.
+#pragma once
+
+#include <memory>
+
+namespace solunex::platform {
+
+class Frontend {
+ public:
+  virtual ~Frontend() = default;
+  // Delivers pending input through the Post... calls of platform/input.h; with wait,
+  // blocks until at least one key or mouse event has been delivered. Presents the
+  // screen before blocking.
+  virtual void PollInput(bool wait) = 0;
+  // Shows video memory as it is now.
+  virtual void Present() = 0;
+  virtual void Beep() = 0;
+  virtual void Pause(int milliseconds) = 0;
+};
+
+// The frontend in force; a frontend that shows nothing and has no input until one is set.
+Frontend& CurrentFrontend();
+void SetFrontend(Frontend* frontend);
+
+// Thrown out of input polls when the user asks the program to end (Ctrl+C outside the
+// chart, SIGTERM, SIGHUP, or a key script that will not let the program finish). The
+// shell catches it and ends the run as Quit does.
+struct QuitRequest {};
+
+// Ctrl+Break: while the chart's break handler is in force, a break sets the flag the
+// chart polls; outside the chart it ends the program like Quit.
+void SetBreakHandlerInstalled(bool installed);
+bool BreakHandlerInstalled();
+void RequestUserBreak();
+bool TakeUserBreak();
+
+// A short audible warning; never leaves a tone sounding.
+void WarningSound();
+// Waits the given milliseconds (headless runs only record the pause).
+void PauseMilliseconds(int milliseconds);
+
+}  // namespace solunex::platform

@@ -1,0 +1,113 @@
+#include "platform/clock.h"
+
+#include <gtest/gtest.h>
+
+namespace solunex::platform {
+namespace {
+
+std::int64_t Utc(int year, int month, int day, int hour, int minute) {
+  return DaysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60;
+}
+
+TEST(TimeZone, ParsesTheEnvironmentForm) {
+  struct Case {
+    const char* text;
+    const char* standard;
+    int hoursWest;
+    bool daylight;
+  };
+  const Case cases[] = {
+      {"EST5EDT", "EST", 5, true},   {"CST6CDT", "CST", 6, true}, {"PST8", "PST", 8, false},
+      {"CET-1CES", "CET", -1, true}, {"AST+4", "AST", 4, false},
+  };
+  for (const Case& c : cases) {
+    const TimeZoneRule rule = ParseTimeZone(c.text);
+    EXPECT_EQ(rule.standardName, c.standard) << c.text;
+    EXPECT_EQ(rule.hoursWest, c.hoursWest) << c.text;
+    EXPECT_EQ(rule.hasDaylight, c.daylight) << c.text;
+  }
+}
+
+TEST(TimeZone, MalformedOrMissingMeansEasternWithDaylight) {
+  for (const char* text : {static_cast<const char*>(nullptr), "", "America/New_York", "EST",
+                           "ES5EDT", "EST5ED", "EST5EDTX", "EST123EDT"}) {
+    const TimeZoneRule rule = ParseTimeZone(text);
+    EXPECT_EQ(rule.standardName, "EST") << (text ? text : "null");
+    EXPECT_EQ(rule.hoursWest, 5);
+    EXPECT_TRUE(rule.hasDaylight);
+  }
+}
+
+TEST(LocalTime, FollowsTheUnitedStatesRuleOf1994) {
+  const TimeZoneRule eastern = ParseTimeZone("EST5EDT");
+  // 1994: daylight time from Sunday 3 April 2:00 EST to Sunday 30 October 2:00 EST.
+  struct Case {
+    std::int64_t utc;
+    int hour;
+    bool daylight;
+  };
+  const Case cases[] = {
+      {Utc(1994, 3, 3, 6, 59), 1, false},  // 01:59 EST, just before the switch
+      {Utc(1994, 3, 3, 7, 0), 3, true},    // 02:00 EST is 03:00 EDT
+      {Utc(1994, 9, 30, 6, 59), 2, true},  // 01:59 EST on 30 October is 02:59 EDT
+      {Utc(1994, 9, 30, 7, 0), 2, false},  // 02:00 EST, daylight time over
+      {Utc(1994, 5, 20, 13, 0), 9, true},
+      {Utc(1994, 0, 1, 5, 0), 0, false},
+  };
+  for (const Case& c : cases) {
+    const LocalTime local = ToLocalTime(c.utc, eastern);
+    EXPECT_EQ(local.hour, c.hour) << c.utc;
+    EXPECT_EQ(local.daylight, c.daylight) << c.utc;
+  }
+  // A zone without a daylight name never applies daylight time.
+  EXPECT_FALSE(ToLocalTime(Utc(1994, 5, 20, 13, 0), ParseTimeZone("EST5")).daylight);
+  // The same rule in other years: 2026 starts on Sunday 5 April, not in March.
+  EXPECT_FALSE(ToLocalTime(Utc(2026, 2, 15, 17, 0), eastern).daylight);
+  EXPECT_TRUE(ToLocalTime(Utc(2026, 3, 5, 17, 0), eastern).daylight);
+}
+
+TEST(LocalTime, BrokenDownFieldsAndDateText) {
+  const LocalTime local = ToLocalTime(Utc(1994, 5, 20, 13, 5) + 7, ParseTimeZone("EST5EDT"));
+  EXPECT_EQ(local.year, 1994);
+  EXPECT_EQ(local.month, 5);
+  EXPECT_EQ(local.day, 20);
+  EXPECT_EQ(local.weekday, 1);  // Monday
+  EXPECT_EQ(local.yearDay, 170);
+  EXPECT_EQ(DateText(local), "Mon Jun 20 09:05:07 1994\n");
+  EXPECT_EQ(DateText(local).size(), 25u);
+  // Before 1970 and across the year end.
+  const LocalTime newYear = ToLocalTime(Utc(1900, 0, 1, 4, 0), ParseTimeZone("EST5EDT"));
+  EXPECT_EQ(newYear.year, 1899);
+  EXPECT_EQ(newYear.month, 11);
+  EXPECT_EQ(newYear.day, 31);
+  EXPECT_EQ(newYear.hour, 23);
+}
+
+TEST(Civil, DaysRoundTrip) {
+  for (std::int64_t days = -800000; days < 800000; days += 997) {
+    int y, m, d;
+    CivilFromDays(days, y, m, d);
+    EXPECT_EQ(DaysFromCivil(y, m, d), days);
+  }
+  EXPECT_EQ(DaysFromCivil(1970, 0, 1), 0);
+  EXPECT_EQ(DaysFromCivil(2000, 2, 1) - DaysFromCivil(2000, 1, 1), 29);
+  EXPECT_EQ(DaysFromCivil(1900, 2, 1) - DaysFromCivil(1900, 1, 1), 28);
+}
+
+TEST(Clock, ParsesLocalDateTimesAndFixesNow) {
+  SetTimeZone(ParseTimeZone("EST5EDT"));
+  EXPECT_EQ(ParseLocalDateTime("1994-06-20T09:00"), Utc(1994, 5, 20, 13, 0));
+  EXPECT_EQ(ParseLocalDateTime("1994-01-05T09:00:30"), Utc(1994, 0, 5, 14, 0) + 30);
+  for (const char* bad : {"", "1994-13-01T00:00", "1994-02-29T00:00", "1994-06-20", "junk",
+                          "1994-06-20T09:00Z", "1994-06-20T24:00"})
+    EXPECT_FALSE(ParseLocalDateTime(bad).has_value()) << bad;
+  SetFixedNow(Utc(1994, 5, 20, 13, 0));
+  EXPECT_EQ(NowSeconds(), Utc(1994, 5, 20, 13, 0));
+  AdvanceFixedNow(30);
+  EXPECT_EQ(NowSeconds(), Utc(1994, 5, 20, 13, 0) + 30);
+  SetFixedNow(std::nullopt);
+  EXPECT_GT(NowSeconds(), Utc(2020, 0, 1, 0, 0));
+}
+
+}  // namespace
+}  // namespace solunex::platform
