@@ -1,0 +1,41 @@
+// The chart's four days of astronomy: the day before the selected date, the date and the
+// two days after it, at the selected place, with daylight time applied day by day.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "shell/selection.h"
+
+namespace solunex::astronomy {
+
+// Local clock hours in [0, 24] (daylight time where applied). A rise the search did not
+// find reads 0.0, a set it did not find 24.0.
+struct DayEvents {
+  double sunrise = 0.0;
+  double sunset = 24.0;
+  double moonrise = 0.0;
+  double moonset = 24.0;
+};
+
+// How each day's searches ended, and the clock their times are in.
+struct DaySearchOutcome {
+  std::int16_t sun = 0;   // EventFlags of the Sun's search
+  std::int16_t moon = 0;  // EventFlags of the Moon's search
+  double zoneHours = 5.0;  // hours added to the day's clock times give UT
+};
+
+// Fills the four days for the selection's place and date (of 1994). `instantUtc`, in
+// seconds since 1970 UTC, lies within the first day and decides, moved on a day at a
+// time, whether each day is in daylight time under the platform's time zone.
+void ComputeFourDays(const shell::Selection& selection, std::int64_t instantUtc);
+
+const std::array<DayEvents, 4>& FourDayEvents();
+const std::array<float, 4>& MoonIllumination();  // percent, taken at 14h24 UT of each day
+const std::array<float, 4>& MoonNearness();      // at each day's last Moon position
+const std::array<DaySearchOutcome, 4>& FourDayOutcomes();
+
+// Degrees of a packed degrees x 100 + minutes value: 7327 is 73.45.
+double PackedDegrees(std::int16_t packed);
+
+}  // namespace solunex::astronomy

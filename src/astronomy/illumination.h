@@ -1,0 +1,17 @@
+// The two numbers that describe the Moon on the chart: how much of it is lit, as a
+// percentage linear in its angle from the Sun, and how near it is to the Earth.
+#pragma once
+
+#include "astronomy/time_scale.h"
+
+namespace solunex::astronomy {
+
+// 0 at conjunction with the Sun, 50 at 90 degrees from it, 100 in opposition. Waxing
+// and waning Moons at equal angles give equal values.
+double IlluminationPercent(DayNumber d);
+
+// (parallax - 0.0156) / 0.0023 for the horizontal parallax in radians: about 0.04 when
+// the Moon is farthest, 0.95 when nearest.
+double NearnessIndex(double parallax);
+
+}  // namespace solunex::astronomy

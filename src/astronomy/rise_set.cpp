@@ -1,0 +1,173 @@
+#include "astronomy/rise_set.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "astronomy/angles.h"
+#include "astronomy/moon.h"
+#include "astronomy/sun.h"
+
+namespace solunex::astronomy {
+namespace {
+
+constexpr double kVerticalShift = 0.01454441043328608;  // 50 minutes of arc
+constexpr double kMoonSemidiameterFactor = 0.27249;
+constexpr double kSolarPerSidereal = 0.9972695677;
+constexpr double kSiderealDayHours = 23.9344696248;      // 24 x kSolarPerSidereal
+constexpr double kSiderealDayShortfall = 0.0655303752;  // 24 - kSiderealDayHours
+constexpr double kConvergedHours = 0.004166666666666667;  // 15 seconds
+constexpr std::int16_t kNotConverged = 6;
+constexpr double kMissingRise = 0.0;
+constexpr double kMissingSet = 24.0;
+
+EventSearch search;
+void (*workingToggle)() = nullptr;
+
+// sin and cos of the last latitude asked for; NaN matches no latitude.
+double cachedLatitude = std::numeric_limits<double>::quiet_NaN();
+double sinLatitude = 0.0;
+double cosLatitude = 1.0;
+
+void ToggleWorking() {
+  if (workingToggle != nullptr) workingToggle();
+}
+
+bool SunOutOfDay(double clockHours) {
+  return clockHours <= kSiderealDayShortfall || clockHours >= kSiderealDayHours;
+}
+
+}  // namespace
+
+EventSearch& TheEventSearch() { return search; }
+
+void SetWorkingToggle(void (*toggle)()) { workingToggle = toggle; }
+
+RiseSetSiderealTimes RiseSetSidereal(double ra, double dec, double latitude,
+                                     double verticalShift) {
+  if (latitude != cachedLatitude) {
+    sinLatitude = std::sin(latitude);
+    cosLatitude = std::cos(latitude);
+    cachedLatitude = latitude;
+  }
+  RiseSetSiderealTimes times;
+  const double cosDec = std::cos(dec);
+  if (std::fabs(cosDec * cosLatitude) < 1e-10) {
+    times.status = 2;
+    return times;
+  }
+  const double x = std::clamp(sinLatitude / cosDec, -1.0, 1.0);
+  const double psi = std::acos(x);
+  const double hourShift = verticalShift * std::sin(psi);
+  const double shiftedDec = dec + verticalShift * x;
+  const double c = -sinLatitude * std::tan(shiftedDec) / cosLatitude;
+  if (c < -1.0) {
+    times.status = -1;
+    return times;
+  }
+  if (c > 1.0) {
+    times.status = 1;
+    return times;
+  }
+  const double hourAngle = std::acos(c) + hourShift;
+  times.rise = Degrees(ra - hourAngle) / 15.0 + 24.0;
+  WrapToRange(times.rise, 24.0);
+  times.set = Degrees(ra + hourAngle) / 15.0;
+  WrapToRange(times.set, 24.0);
+  return times;
+}
+
+void BodyAt(DayNumber d) {
+  double ra = 0.0;
+  double dec = 0.0;
+  double shift = kVerticalShift;
+  if (search.bodyCode == kSunBody) {
+    const Equatorial sun = ApparentSun(d);
+    ra = sun.rightAscension;
+    dec = sun.declination;
+  } else if (search.bodyCode == kMoonBody) {
+    const MoonEquatorial moon = ApparentMoon(d);
+    ra = moon.rightAscension;
+    dec = moon.declination;
+    shift = kVerticalShift + kMoonSemidiameterFactor * std::sin(moon.parallax) - moon.parallax;
+    search.lastLunarParallax = static_cast<float>(moon.parallax);
+  } else {
+    return;
+  }
+  const RiseSetSiderealTimes times = RiseSetSidereal(ra, dec, search.northLatitude, shift);
+  search.riseSetStatus = times.status;
+  if (times.status == 0) {
+    search.riseSidereal = times.rise;
+    search.setSidereal = times.set;
+  }
+}
+
+bool NoEvent() {
+  switch (search.riseSetStatus) {
+    case 0:
+      return false;
+    case 1:
+      search.outcome = kNeverRises;
+      return true;
+    default:
+      search.outcome = kNeverSetsOrUndefined;
+      return true;
+  }
+}
+
+void RefineEvent(int which, double noonSidereal, DayNumber noon) {
+  double previous = 1000.0;
+  search.passCount = 1;
+  while (search.passCount < kNotConverged) {
+    ToggleWorking();
+    const double sidereal = which == 1 ? search.riseSidereal : search.setSidereal;
+    search.noonOffset = (sidereal - noonSidereal) * kSolarPerSidereal;
+    if (search.noonOffset > 12.0) {
+      search.noonOffset -= kSiderealDayHours;
+    } else if (search.noonOffset < -12.0) {
+      search.noonOffset += kSiderealDayHours;
+    }
+    BodyAt(noon + search.noonOffset / 24.0);
+    ToggleWorking();
+    if (NoEvent()) return;
+    if (std::fabs(search.noonOffset - previous) < kConvergedHours) return;
+    previous = search.noonOffset;
+    ++search.passCount;
+  }
+}
+
+void FindRiseSet() {
+  search.outcome = 0;
+  const DayNumber noon =
+      MidnightOf(search.dayBase - search.zoneHours / 24.0) + (12.0 + search.zoneHours) / 24.0;
+  const double noonSidereal = LocalSiderealTime(noon, search.eastLongitude);
+  const bool isSun = search.bodyCode == kSunBody;
+
+  BodyAt(noon);
+  if (!NoEvent()) {
+    RefineEvent(1, noonSidereal, noon);
+    if (search.passCount == kNotConverged) {
+      search.outcome |= kRiseNotConverged;
+      search.riseTime = kMissingRise;
+    } else {
+      search.riseTime = 12.0 + search.noonOffset;
+      if (isSun && SunOutOfDay(search.riseTime)) search.outcome |= kSunRiseOutOfDay;
+    }
+    // The set starts from the position at the rise estimate, not from noon.
+    RefineEvent(0, noonSidereal, noon);
+    if (search.passCount == kNotConverged) {
+      search.outcome |= kSetNotConverged;
+      search.setTime = kMissingSet;
+    } else {
+      search.setTime = 12.0 + search.noonOffset;
+      if (isSun && SunOutOfDay(search.setTime)) search.outcome |= kSunSetOutOfDay;
+    }
+  }
+  // A body that does not rise and set that day has neither time.
+  if ((search.outcome & (kNeverRises | kNeverSetsOrUndefined)) != 0) {
+    search.riseTime = kMissingRise;
+    search.setTime = kMissingSet;
+  }
+}
+
+}  // namespace solunex::astronomy

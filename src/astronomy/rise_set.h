@@ -1,0 +1,75 @@
+// Rise and set times of the Sun or the Moon for one observer and one local day. The
+// search starts from the body's position at local noon, turns the sidereal times of
+// rising and setting into solar hours from noon, recomputes the position at that estimate
+// and repeats until two estimates agree to 15 seconds, at most five passes an event.
+#pragma once
+
+#include <cstdint>
+
+#include "astronomy/time_scale.h"
+
+namespace solunex::astronomy {
+
+constexpr std::int16_t kSunBody = 8;
+constexpr std::int16_t kMoonBody = 9;
+
+// Bits of EventSearch::outcome.
+enum EventFlags : std::int16_t {
+  kRiseNotConverged = 0x01,
+  kSunRiseOutOfDay = 0x02,  // Sun only: rise at or within 0.0655 h of midnight
+  kSetNotConverged = 0x04,
+  kSunSetOutOfDay = 0x08,   // Sun only: set at or within 0.0655 h of midnight
+  kNeverRises = 0x40,       // replaces the bits before it
+  kNeverSetsOrUndefined = 0x100,  // replaces the bits before it
+};
+
+// A search's observer, day, working values and results. The driver fills bodyCode,
+// the observer fields and dayBase; the search fills the rest.
+struct EventSearch {
+  std::int16_t bodyCode = kSunBody;  // any other body makes the position step do nothing
+  double northLatitude = 0.0;        // radians
+  double eastLongitude = 0.0;        // radians, east positive
+  double zoneHours = 5.0;            // added to local clock time gives UT
+  DayNumber dayBase = 0.0;
+  double riseSidereal = 0.0;  // hours, from the latest position
+  double setSidereal = 0.0;   // hours, from the latest position
+  std::int16_t riseSetStatus = 0;
+  std::int16_t passCount = 0;  // 6: the latest refinement did not converge
+  double noonOffset = 0.0;     // latest estimate, solar hours from local noon
+  double riseTime = 0.0;       // local clock hours, [0, 24]
+  double setTime = 24.0;       // local clock hours, [0, 24]
+  std::int16_t outcome = 0;    // EventFlags
+  float lastLunarParallax = 0.0f;  // radians, from the latest Moon position
+};
+
+// The one search of the run.
+EventSearch& TheEventSearch();
+
+// The chart's "Working" indicator, toggled twice in every refinement pass; none by
+// default.
+void SetWorkingToggle(void (*toggle)());
+
+struct RiseSetSiderealTimes {
+  // 0 rises and sets; 1 stays below; -1 stays above; 2 undefined (observer at a pole).
+  std::int16_t status = 0;
+  double rise = 0.0;  // local sidereal hours, set only for status 0
+  double set = 0.0;
+};
+
+// Sidereal times at which a body at right ascension ra and declination dec crosses the
+// horizon lowered by verticalShift, for north latitude (all radians).
+RiseSetSiderealTimes RiseSetSidereal(double ra, double dec, double latitude,
+                                     double verticalShift);
+
+// Positions the search's body at day number d and updates the sidereal times and status.
+void BodyAt(DayNumber d);
+// False when the latest position rises and sets; otherwise records why in outcome.
+bool NoEvent();
+// Refines the rise (which = 1) or the set (which = 0) from the sidereal time at local
+// noon and the day number of local noon.
+void RefineEvent(int which, double noonSidereal, DayNumber noon);
+// Searches the day of dayBase. A rise or set that was not found leaves riseTime 0.0 or
+// setTime 24.0; a body without rise and set leaves both.
+void FindRiseSet();
+
+}  // namespace solunex::astronomy
