@@ -65,6 +65,11 @@ struct StateBounds {
 extern const HarmonicConstants kNorthernHarmonics;
 extern const HarmonicConstants kSouthernHarmonics;
 
+constexpr int kRegionCount = 3;
+
+// The inland regions with their areas and places, generated from the gazetteer.
+extern const std::array<Region, kRegionCount> kInlandRegions;
+
 int RegionCount();
 int CoastalAreaCount();
 const char* StateName();
