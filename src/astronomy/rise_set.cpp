@@ -37,6 +37,18 @@ bool SunOutOfDay(double clockHours) {
   return clockHours <= kSiderealDayShortfall || clockHours >= kSiderealDayHours;
 }
 
+// Takes the refinement just run into `time`, or the fixed time when it did not converge.
+void StoreRefined(double& time, double missing, std::int16_t notConverged,
+                  std::int16_t outOfDay) {
+  if (search.passCount == kNotConverged) {
+    search.outcome |= notConverged;
+    time = missing;
+    return;
+  }
+  time = 12.0 + search.noonOffset;
+  if (search.bodyCode == kSunBody && SunOutOfDay(time)) search.outcome |= outOfDay;
+}
+
 }  // namespace
 
 EventSearch& TheEventSearch() { return search; }
@@ -141,27 +153,14 @@ void FindRiseSet() {
   const DayNumber noon =
       MidnightOf(search.dayBase - search.zoneHours / 24.0) + (12.0 + search.zoneHours) / 24.0;
   const double noonSidereal = LocalSiderealTime(noon, search.eastLongitude);
-  const bool isSun = search.bodyCode == kSunBody;
 
   BodyAt(noon);
   if (!NoEvent()) {
     RefineEvent(1, noonSidereal, noon);
-    if (search.passCount == kNotConverged) {
-      search.outcome |= kRiseNotConverged;
-      search.riseTime = kMissingRise;
-    } else {
-      search.riseTime = 12.0 + search.noonOffset;
-      if (isSun && SunOutOfDay(search.riseTime)) search.outcome |= kSunRiseOutOfDay;
-    }
+    StoreRefined(search.riseTime, kMissingRise, kRiseNotConverged, kSunRiseOutOfDay);
     // The set starts from the position at the rise estimate, not from noon.
     RefineEvent(0, noonSidereal, noon);
-    if (search.passCount == kNotConverged) {
-      search.outcome |= kSetNotConverged;
-      search.setTime = kMissingSet;
-    } else {
-      search.setTime = 12.0 + search.noonOffset;
-      if (isSun && SunOutOfDay(search.setTime)) search.outcome |= kSunSetOutOfDay;
-    }
+    StoreRefined(search.setTime, kMissingSet, kSetNotConverged, kSunSetOutOfDay);
   }
   // A body that does not rise and set that day has neither time.
   if ((search.outcome & (kNeverRises | kNeverSetsOrUndefined)) != 0) {
