@@ -14,6 +14,8 @@
 #include "platform/key_script.h"
 #include "platform/screen_record.h"
 #include "platform/video.h"
+#include "ui/input.h"
+#include "ui/menu.h"
 #include "ui/screen.h"
 #include "ui/window.h"
 
@@ -65,6 +67,8 @@ class UiTest : public ::testing::Test {
     platform::ResetVideo();
     ResetScreenState();
     ResetWindows();
+    ResetMenus();
+    ResetInputLayer();
   }
 };
 
