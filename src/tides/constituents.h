@@ -1,0 +1,21 @@
+// The 37 tidal constituents in the order of every harmonic constants table, with the
+// node factors and equilibrium arguments of the prediction year 1994.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "locations/database.h"
+
+namespace solunex::tides {
+
+struct Constituent {
+  const char* name;
+  float speed;                         // angle units (1/8192 turn) per hour
+  std::int16_t nodeFactor;             // factor x 1000
+  std::int16_t equilibriumArgument;    // V0 + u, tenths of a degree, 0 to 3599
+};
+
+extern const std::array<Constituent, locations::kConstituentCount> ConstituentTable;
+
+}  // namespace solunex::tides

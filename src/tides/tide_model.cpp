@@ -1,0 +1,104 @@
+#include "tides/tide_model.h"
+
+#include <array>
+#include <cmath>
+
+#include "calendar/month_tables.h"
+#include "tides/constituents.h"
+#include "tides/table_cosine.h"
+
+namespace solunex::tides {
+namespace {
+
+constexpr float kChartLeadHours = 8.0f;  // the chart starts 8 h before the chosen day
+constexpr float kStepsPerHour = 10.0f;   // one step is 6 minutes
+
+struct ActiveConstituent {
+  float amplitude;   // feet, node factor applied
+  float speed;       // units per hour
+  float step;        // units per 6 minutes
+  float startPhase;  // units at 1 January 00:00
+  float phase;       // units at the current instant, 0 <= phase < 8192
+};
+
+struct TideState {
+  float meanLevel = 0.0f;
+  std::int16_t activeCount = 0;
+  std::array<ActiveConstituent, locations::kConstituentCount> constituents{};
+};
+
+TideState theTide;
+
+// Folds a phase that is at most one turn out of range back into 0 <= phase < 8192.
+// A tiny negative value can round up to exactly 8192 when a turn is added; the
+// second test catches that.
+float WrapPhase(float phase) {
+  if (phase < 0.0f) phase += kFullTurn;
+  while (phase >= kFullTurn) phase -= kFullTurn;
+  return phase;
+}
+
+int DayOfYear(int month, int day) {
+  int dayOfYear = calendar::CumulativeDays[month] + day - 1;
+  if (calendar::LeapYear(shell::kPredictionYear) && month >= 2) ++dayOfYear;
+  return dayOfYear;
+}
+
+ActiveConstituent SetUpConstituent(const Constituent& row, int amplitude, int epoch) {
+  ActiveConstituent active{};
+  active.amplitude = static_cast<float>(amplitude * row.nodeFactor) / 1000000.0f;
+  float startAngle = static_cast<float>(row.equilibriumArgument - epoch) / 10.0f;
+  if (startAngle < 0.0f) startAngle += 360.0f;
+  active.startPhase = startAngle * kUnitsPerDegree;
+  active.speed = row.speed;
+  active.step = row.speed / kStepsPerHour;
+  return active;
+}
+
+}  // namespace
+
+float TimeDifferenceHours(std::int16_t timeDifference) {
+  const float hundredths = static_cast<float>(timeDifference) / 100.0f;
+  const float hours = std::trunc(hundredths);
+  return hours + (hundredths - hours) / 0.6f;
+}
+
+float TideStartInstant(const shell::Selection& selection) {
+  const int dayOfYear = DayOfYear(selection.month, selection.day);
+  return 24.0f * static_cast<float>(dayOfYear) - kChartLeadHours -
+         TimeDifferenceHours(selection.tideTimeOffset);
+}
+
+void StartTide(const shell::Selection& selection) {
+  const locations::HarmonicConstants& constants = *selection.tideConstants;
+  theTide = TideState{};
+  theTide.meanLevel = static_cast<float>(constants.meanSeaLevel) / 10.0f;
+  for (int j = 0; j < locations::kConstituentCount; ++j) {
+    if (constants.amplitudes[j] == 0) continue;
+    theTide.constituents[theTide.activeCount++] =
+        SetUpConstituent(ConstituentTable[j], constants.amplitudes[j], constants.epochs[j]);
+  }
+
+  // The start instant stays negative for the chart of 1 January: the 1994 constants
+  // hold as well for the evening before, and the remainder below takes a negative sum.
+  const float start = TideStartInstant(selection);
+  for (int i = 0; i < theTide.activeCount; ++i) {
+    ActiveConstituent& active = theTide.constituents[i];
+    const float unwrapped = active.speed * start + active.startPhase;
+    active.phase = WrapPhase(std::fmod(unwrapped, kFullTurn));
+  }
+}
+
+float NextTideHeight() {
+  float sum = 0.0f;
+  for (int i = 0; i < theTide.activeCount; ++i) {
+    ActiveConstituent& active = theTide.constituents[i];
+    sum += active.amplitude * TableCosine(active.phase);
+    active.phase = WrapPhase(active.phase + active.step);
+  }
+  return sum + theTide.meanLevel;
+}
+
+int ActiveConstituentCount() { return theTide.activeCount; }
+
+}  // namespace solunex::tides
