@@ -5,11 +5,16 @@ namespace solunex::ui {
 
 BoxCharacters BoxStyle(int style) {
   switch (style) {
-    case 1: return {218, 191, 192, 217, 196, 179, 195, 180};
-    case 2: return {213, 184, 212, 190, 205, 179, 198, 181};
-    case 3: return {201, 187, 200, 188, 205, 186, 204, 185};
-    case 4: return {214, 183, 211, 189, 196, 186, 199, 182};
-    case 5: return {'+', '+', '+', '+', '-', '|', '+', '+'};
+    case 1:
+      return {218, 191, 192, 217, 196, 179, 195, 180};
+    case 2:
+      return {213, 184, 212, 190, 205, 179, 198, 181};
+    case 3:
+      return {201, 187, 200, 188, 205, 186, 204, 185};
+    case 4:
+      return {214, 183, 211, 189, 196, 186, 199, 182};
+    case 5:
+      return {'+', '+', '+', '+', '-', '|', '+', '+'};
     default: {
       const auto v = static_cast<std::uint8_t>(style);
       return {v, v, v, v, v, v, v, v};

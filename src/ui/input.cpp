@@ -13,7 +13,9 @@ bool mousePresent = false;
 // Written by the mouse event handler, read and cleared by ReadKey and the chart.
 int mouseEvent = 0;
 
-void StoreMouseEvent(int conditionMask) { mouseEvent = conditionMask; }
+void StoreMouseEvent(int conditionMask) {
+  mouseEvent = conditionMask;
+}
 
 // The arrow key the summed motion stands for, or 0; horizontal motion goes first.
 int ArrowFromMotion(int horizontal, int vertical) {
@@ -62,13 +64,21 @@ int ReadKey(bool mouseArrows) {
   }
 }
 
-bool LastKeyExtended() { return extendedKey; }
+bool LastKeyExtended() {
+  return extendedKey;
+}
 
-int MouseEventMask() { return mouseEvent; }
+int MouseEventMask() {
+  return mouseEvent;
+}
 
-void ClearMouseEvent() { mouseEvent = 0; }
+void ClearMouseEvent() {
+  mouseEvent = 0;
+}
 
-bool MousePresent() { return mousePresent; }
+bool MousePresent() {
+  return mousePresent;
+}
 
 void MouseInit(int conditionMask) {
   mousePresent = platform::MouseReset();
@@ -79,9 +89,13 @@ void MouseInit(int conditionMask) {
   MouseSetRatio(kMouseRatio, kMouseRatio);
 }
 
-void MouseMotion(int& horizontal, int& vertical) { platform::MouseMotion(horizontal, vertical); }
+void MouseMotion(int& horizontal, int& vertical) {
+  platform::MouseMotion(horizontal, vertical);
+}
 
-void MouseSetRatio(int horizontal, int vertical) { platform::MouseSetRatio(horizontal, vertical); }
+void MouseSetRatio(int horizontal, int vertical) {
+  platform::MouseSetRatio(horizontal, vertical);
+}
 
 void ResetInputLayer() {
   extendedKey = false;

@@ -42,7 +42,9 @@ Menu* Find(int handle) {
   return &menus[handle];
 }
 
-bool Choosable(const Menu& menu, int item) { return menu.hotKeys[item] != kNotChoosable; }
+bool Choosable(const Menu& menu, int item) {
+  return menu.hotKeys[item] != kNotChoosable;
+}
 
 bool AnyChoosable(const Menu& menu) {
   for (int item = 0; item < menu.count; ++item)
@@ -58,7 +60,9 @@ void DrawItem(const Menu& menu, int item, int attribute) {
   }
 }
 
-int Wrap(const Menu& menu, int item) { return (item + menu.count) % menu.count; }
+int Wrap(const Menu& menu, int item) {
+  return (item + menu.count) % menu.count;
+}
 
 // Redraws the last highlighted item normally and highlights the first choosable item
 // from item on in the direction (+1 forward, -1 backward), wrapping round. Without a
@@ -96,8 +100,8 @@ void MenuColours(int itemAttribute, int frameAttribute, int highlightAttribute) 
 int MenuCreate(int top, int left, std::string_view title, int count, const char* const* items,
                int style) {
   if (count < 1 || count > kMaxMenuItems || items == nullptr) return -1;
-  const auto slot = std::find_if(menus.begin(), menus.end(),
-                                 [](const Menu& menu) { return menu.count == 0; });
+  const auto slot =
+      std::find_if(menus.begin(), menus.end(), [](const Menu& menu) { return menu.count == 0; });
   if (slot == menus.end()) return -1;
 
   Menu menu;

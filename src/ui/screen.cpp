@@ -1,6 +1,5 @@
 #include "ui/screen.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace solunex::ui {
@@ -27,17 +26,29 @@ Cell MakeCell(std::uint8_t character, int attribute) {
 
 // --- cursor ---
 
-void SetCursor(int row, int column) { platform::MoveCursor(row, column); }
+void SetCursor(int row, int column) {
+  platform::MoveCursor(row, column);
+}
 
-CursorPosition ReadCursor() { return {platform::CursorRow(), platform::CursorColumn()}; }
+CursorPosition ReadCursor() {
+  return {platform::CursorRow(), platform::CursorColumn()};
+}
 
-void SaveCursor() { savedCursor = ReadCursor(); }
+void SaveCursor() {
+  savedCursor = ReadCursor();
+}
 
-void RestoreCursor() { RestoreCursor(savedCursor); }
+void RestoreCursor() {
+  RestoreCursor(savedCursor);
+}
 
-void RestoreCursor(CursorPosition position) { SetCursor(position.row, position.column); }
+void RestoreCursor(CursorPosition position) {
+  SetCursor(position.row, position.column);
+}
 
-void HideCursor() { platform::SetCursorLines(kHiddenCursorStart, platform::CursorEndLine()); }
+void HideCursor() {
+  platform::SetCursorLines(kHiddenCursorStart, platform::CursorEndLine());
+}
 
 void ShowCursor() {
   if (GetVideoMode() == platform::kMonochromeTextMode) {
@@ -47,12 +58,15 @@ void ShowCursor() {
   }
 }
 
-void SetCursorShape(int start, int end) { platform::SetCursorLines(start, end); }
+void SetCursorShape(int start, int end) {
+  platform::SetCursorLines(start, end);
+}
 
 // --- cells and strings ---
 
 void WriteCell(std::uint8_t character, int attribute) {
-  platform::WriteCell(platform::CursorRow(), platform::CursorColumn(), MakeCell(character, attribute));
+  platform::WriteCell(platform::CursorRow(), platform::CursorColumn(),
+                      MakeCell(character, attribute));
 }
 
 void PutCell(std::uint8_t character, int attribute) {
@@ -79,12 +93,13 @@ void WriteAt(int row, int column, std::string_view text) {
 void ClearScreen(int attribute) {
   const Cell blank = MakeCell(' ', attribute);
   for (int row = 0; row < kScreenRows; ++row)
-    for (int column = 0; column < kScreenColumns; ++column)
-      platform::WriteCell(row, column, blank);
+    for (int column = 0; column < kScreenColumns; ++column) platform::WriteCell(row, column, blank);
   SetCursor(0, 0);
 }
 
-int GetVideoMode() { return platform::VideoMode(); }
+int GetVideoMode() {
+  return platform::VideoMode();
+}
 
 // --- attributes ---
 
@@ -120,7 +135,9 @@ void SetAttributes(int newTextAttribute, int newFrameAttribute) {
   frameAttribute = MonoAttribute(newFrameAttribute);
 }
 
-int FrameAttribute() { return frameAttribute; }
+int FrameAttribute() {
+  return frameAttribute;
+}
 
 // --- rectangles ---
 
@@ -143,7 +160,9 @@ void RestoreRect(int top, int left, int bottom, int right, const CellBuffer& buf
     }
 }
 
-CellBuffer SaveScreen() { return SaveRect(0, 0, kScreenRows - 1, kScreenColumns - 1); }
+CellBuffer SaveScreen() {
+  return SaveRect(0, 0, kScreenRows - 1, kScreenColumns - 1);
+}
 
 void RestoreScreen(const CellBuffer& buffer) {
   RestoreRect(0, 0, kScreenRows - 1, kScreenColumns - 1, buffer);

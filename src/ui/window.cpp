@@ -33,9 +33,8 @@ void DrawInFrameAttribute(const WindowRecord& record, Draw draw) {
 }
 
 void DrawFrame(const WindowRecord& record) {
-  DrawInFrameAttribute(record, [&] {
-    DrawBox(record.top, record.left, record.bottom, record.right, record.style);
-  });
+  DrawInFrameAttribute(
+      record, [&] { DrawBox(record.top, record.left, record.bottom, record.right, record.style); });
 }
 
 void FillArea(int top, int left, int bottom, int right, int attribute) {
@@ -64,8 +63,9 @@ void FrameText(int window, std::string_view text, int placement, bool onTop) {
   const int row = onTop ? record->top : record->bottom;
   for (int i = 0; i < length; ++i, ++column) {
     if (column < record->left || column > record->right) continue;
-    platform::WriteCell(row, column, {static_cast<std::uint8_t>(text[i]),
-                                      static_cast<std::uint8_t>(record->frameAttribute)});
+    platform::WriteCell(
+        row, column,
+        {static_cast<std::uint8_t>(text[i]), static_cast<std::uint8_t>(record->frameAttribute)});
   }
   SetCursor(kParkedCursorRow, 0);
 }

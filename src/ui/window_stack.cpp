@@ -11,7 +11,9 @@ std::array<WindowRecord, kMaxWindows> records;
 int topWindow = -1;
 int openCount = 0;
 
-bool IsOpen(int window) { return window >= 0 && window < kMaxWindows && records[window].inUse; }
+bool IsOpen(int window) {
+  return window >= 0 && window < kMaxWindows && records[window].inUse;
+}
 
 // Exchanges the window's rectangle on the screen with its saved cells: a window on the
 // screen comes off it (keeping its content), a window off the screen goes back on
@@ -55,9 +57,13 @@ int TakeFreeRecord() {
   return -1;
 }
 
-WindowRecord& Record(int window) { return records[window]; }
+WindowRecord& Record(int window) {
+  return records[window];
+}
 
-WindowRecord* OpenRecord(int window) { return IsOpen(window) ? &records[window] : nullptr; }
+WindowRecord* OpenRecord(int window) {
+  return IsOpen(window) ? &records[window] : nullptr;
+}
 
 WindowRecord* FrontWindow(int window) {
   if (!IsOpen(window)) return nullptr;
@@ -102,9 +108,13 @@ void BringToFront(int window) {
   PlaceScreenCursor(record);
 }
 
-int TopWindow() { return topWindow; }
+int TopWindow() {
+  return topWindow;
+}
 
-int OpenWindowCount() { return openCount; }
+int OpenWindowCount() {
+  return openCount;
+}
 
 int ScreenRow(const WindowRecord& record) {
   return record.top + (record.framed ? 1 : 0) + record.cursorRow;

@@ -9,8 +9,8 @@ namespace solunex::ui {
 struct WindowRecord {
   int top = 0, left = 0, bottom = 0, right = 0;  // outer rectangle, frame included
   int cursorRow = 0, cursorColumn = 0;           // within the text area
-  int lastRow = 0;     // last text row
-  int lastColumn = 0;  // last text column
+  int lastRow = 0;                               // last text row
+  int lastColumn = 0;                            // last text column
   int style = 0;
   int textAttribute = 0x07;
   int frameAttribute = 0x07;

@@ -103,15 +103,15 @@ struct RunCase {
 TEST_F(MenuTest, ArrowsWrapAndSkipWhatCannotBeChosen) {
   const RunCase cases[] = {
       {"Enter", 0, 0},
-      {"Up Enter", 0, 4},          // from the first to the last choosable
-      {"Up Down Enter", 0, 0},     // from the last round to the first
-      {"Down Enter", 0, 3},        // over the separator and "#Two"
+      {"Up Enter", 0, 4},       // from the first to the last choosable
+      {"Up Down Enter", 0, 0},  // from the last round to the first
+      {"Down Enter", 0, 3},     // over the separator and "#Two"
       {"Down Up Enter", 0, 0},
       {"Down Down Enter", 0, 4},
-      {"Enter", 1, 3},             // a start on a separator moves forward
+      {"Enter", 1, 3},                       // a start on a separator moves forward
       {"Left Right Home PgDn Enter", 3, 3},  // ignored outside left/right mode
       {"MouseMove 0 1 Enter", 0, 3},
-      {"Down LeftUp", 0, 3},       // a left release chooses like Enter
+      {"Down LeftUp", 0, 3},  // a left release chooses like Enter
       {"Down RightUp", 0, -1},
   };
   for (const RunCase& c : cases) {
@@ -132,9 +132,9 @@ TEST_F(MenuTest, LettersChooseInEitherCase) {
       {"d", 0, 3},
       {"D", 0, 3},
       {"a", 4, 0},
-      {"b c f Enter", 0, 0},    // separator and "#" labels choose nothing
+      {"b c f Enter", 0, 0},        // separator and "#" labels choose nothing
       {"z 7 Space . Enter", 3, 3},  // keys that mean nothing
-      {"Ctrl+A Enter", 4, 4},   // code 1 is not the mark of an item that cannot be chosen
+      {"Ctrl+A Enter", 4, 4},       // code 1 is not the mark of an item that cannot be chosen
   };
   for (const RunCase& c : cases) {
     const int menu = Create(kMixed);

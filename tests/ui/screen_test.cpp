@@ -15,18 +15,16 @@ struct MonoCase {
 TEST_F(ScreenTest, MonochromeMappingInMode7) {
   platform::SetVideoMode(platform::kMonochromeTextMode);
   const MonoCase cases[] = {
-      {0x1E, 0x0F},  // yellow on blue: bright
-      {0x70, 0x70},  // black on light grey stays reverse
-      {0x4E, 0x0F},  // yellow on red: bright
-      {0x40, 0x70},  // black on red: reverse
-      {0x00, 0x00},  // black on black unchanged
-      {0x80, 0x80},
-      {0x17, 0x07},  // light grey on blue
-      {0x77, 0x07},  // light grey wins over a light-grey background
-      {0x71, 0x70},  // blue on light grey: reverse
-      {0x9E, 0x8F},  // blink and intensity stay
-      {0xC1, 0x87},
-      {0x3F, 0x0F},
+      {0x1E, 0x0F},                // yellow on blue: bright
+      {0x70, 0x70},                // black on light grey stays reverse
+      {0x4E, 0x0F},                // yellow on red: bright
+      {0x40, 0x70},                // black on red: reverse
+      {0x00, 0x00},                // black on black unchanged
+      {0x80, 0x80}, {0x17, 0x07},  // light grey on blue
+      {0x77, 0x07},                // light grey wins over a light-grey background
+      {0x71, 0x70},                // blue on light grey: reverse
+      {0x9E, 0x8F},                // blink and intensity stay
+      {0xC1, 0x87}, {0x3F, 0x0F},
   };
   for (const MonoCase& c : cases) {
     EXPECT_EQ(MonoAttribute(c.colour), c.mono) << std::hex << c.colour;
@@ -84,7 +82,7 @@ TEST_F(ScreenTest, CellWritesAndTheCursor) {
   EXPECT_EQ(TextAt(4, 78, 2), "ab");
   EXPECT_EQ(TextAt(5, 0, 1), " ");
   EXPECT_EQ(ReadCursor().column, 81);
-  // WriteCells goes on in screen order, like the adapter's repeated write.
+  // WriteCells goes on in screen order, into the next row.
   SetCursor(6, 79);
   WriteCells('#', 0x07, 2);
   EXPECT_EQ(TextAt(6, 79, 1), "#");

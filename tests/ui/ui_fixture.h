@@ -52,7 +52,8 @@ class UiTest : public ::testing::Test {
   static std::string TextAt(int row, int column, int length) {
     std::string text;
     const platform::ScreenRecord screen = Screen();
-    for (int i = column; i < column + length; ++i) text += static_cast<char>(screen.CharacterAt(row, i));
+    for (int i = column; i < column + length; ++i)
+      text += static_cast<char>(screen.CharacterAt(row, i));
     return text;
   }
   static int AttributeAt(int row, int column) { return Screen().AttributeAt(row, column); }
