@@ -16,7 +16,12 @@ double IlluminationPercent(DayNumber d) {
   // The Sun's geometric longitude: no nutation, no aberration.
   double sunLongitude = SunLongitude(d);
   WrapToRange(sunLongitude, kTwoPi);
-  const double elongation = std::acos(std::cos(moon.latitude) * std::cos(moonLongitude - sunLongitude));
+  return ElongationPercent(moonLongitude, moon.latitude, sunLongitude);
+}
+
+double ElongationPercent(double moonLongitude, double moonLatitude, double sunLongitude) {
+  const double elongation =
+      std::acos(std::cos(moonLatitude) * std::cos(moonLongitude - sunLongitude));
   return elongation / kPi * 100.0;
 }
 

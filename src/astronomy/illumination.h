@@ -10,6 +10,10 @@ namespace solunex::astronomy {
 // and waning Moons at equal angles give equal values.
 double IlluminationPercent(DayNumber d);
 
+// The percentage for the Moon's ecliptic longitude and latitude and the Sun's longitude
+// (radians).
+double ElongationPercent(double moonLongitude, double moonLatitude, double sunLongitude);
+
 // (parallax - 0.0156) / 0.0023 for the horizontal parallax in radians: about 0.04 when
 // the Moon is farthest, 0.95 when nearest.
 double NearnessIndex(double parallax);

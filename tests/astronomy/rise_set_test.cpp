@@ -1,0 +1,212 @@
+#include "astronomy/rise_set.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "astronomy/angles.h"
+#include "fixtures.h"
+
+namespace solunex::astronomy {
+namespace {
+
+using testing::Clock;
+
+constexpr double kHartfordLatitude = 41.0 + 46.0 / 60.0;
+constexpr double kHartfordEast = -(72.0 + 41.0 / 60.0);
+constexpr double kMinute = 1.0 / 60.0;
+constexpr double kVerticalShift = 0.01454441043328608;
+
+// Searches one local day for a body, as the driver does: dayBase at 14h24 UT of the day.
+const EventSearch& SearchDay(std::int16_t body, double latitude, double east, double zone,
+                             std::int16_t month, int day, std::int16_t year) {
+  EventSearch& search = TheEventSearch();
+  search.bodyCode = body;
+  search.northLatitude = Radians(latitude);
+  search.eastLongitude = Radians(east);
+  search.zoneHours = zone;
+  search.dayBase = DayNumberFromDate(month, day, year) + 0.6;
+  FindRiseSet();
+  return search;
+}
+
+const EventSearch& HartfordDay(std::int16_t body, std::int16_t month, int day,
+                               std::int16_t year = 1994) {
+  return SearchDay(body, kHartfordLatitude, kHartfordEast, 5.0, month, day, year);
+}
+
+TEST(RiseSetSidereal, TimesOfABodyOnTheEquatorSeenFromTheEquator) {
+  // Six sidereal hours either side of its right ascension of 1h, widened by the shift.
+  const RiseSetSiderealTimes plain = RiseSetSidereal(kPi / 12, 0.0, 0.0, 0.0);
+  EXPECT_EQ(plain.status, 0);
+  EXPECT_NEAR(plain.rise, 19.0, 1e-12);
+  EXPECT_NEAR(plain.set, 7.0, 1e-12);
+  const RiseSetSiderealTimes shifted = RiseSetSidereal(kPi / 12, 0.0, 0.0, kVerticalShift);
+  const double widening = Degrees(kVerticalShift) / 15.0;
+  EXPECT_NEAR(shifted.rise, 19.0 - widening, 1e-12);
+  EXPECT_NEAR(shifted.set, 7.0 + widening, 1e-12);
+}
+
+TEST(RiseSetSidereal, StatusesForBodiesThatDoNotCrossTheHorizon) {
+  struct Case {
+    double latitude;     // degrees
+    double declination;  // degrees
+    std::int16_t status;
+  };
+  const Case cases[] = {
+      {90.0, 10.0, 2},    // observer at a pole: undefined
+      {-90.0, -10.0, 2},
+      {41.8, 60.0, -1},   // circumpolar
+      {41.8, -60.0, 1},   // never above
+      // Here sin(latitude) / cos(declination) exceeds 1 and must be clamped, not passed
+      // to the arc cosine (which would give NaN and a false "rises and sets").
+      {80.0, 20.0, -1},
+      {80.0, -20.0, 1},
+      {-80.0, 20.0, 1},
+      {-80.0, -20.0, -1},
+  };
+  for (const Case& c : cases) {
+    const RiseSetSiderealTimes times =
+        RiseSetSidereal(1.0, Radians(c.declination), Radians(c.latitude), kVerticalShift);
+    EXPECT_EQ(times.status, c.status) << c.latitude << " " << c.declination;
+  }
+}
+
+TEST(FindRiseSet, SunAtHartford) {
+  struct Case {
+    std::int16_t month;
+    int day;
+    std::int16_t year;
+    double rise;
+    double set;
+  };
+  const Case cases[] = {
+      {12, 31, 1993, Clock(7, 18), Clock(16, 30)},
+      {6, 20, 1994, Clock(4, 16), Clock(19, 29)},  // standard time, as the search is given
+  };
+  for (const Case& c : cases) {
+    const EventSearch& s = HartfordDay(kSunBody, c.month, c.day, c.year);
+    EXPECT_EQ(s.outcome, 0) << c.month << "-" << c.day;
+    EXPECT_NEAR(s.riseTime, c.rise, kMinute) << c.month << "-" << c.day;
+    EXPECT_NEAR(s.setTime, c.set, kMinute) << c.month << "-" << c.day;
+  }
+}
+
+TEST(FindRiseSet, MoonDaysWithoutARiseOrASetAtHartford) {
+  // 4 January: no moonrise; the refinement runs out and the rise reads 0.0.
+  const EventSearch& noRise = HartfordDay(kMoonBody, 1, 4);
+  EXPECT_EQ(noRise.outcome, kRiseNotConverged);
+  EXPECT_EQ(noRise.riseTime, 0.0);
+  EXPECT_NEAR(noRise.setTime, Clock(10, 57), kMinute);
+  // 18 January: no moonset; the set reads 24.0.
+  const EventSearch& noSet = HartfordDay(kMoonBody, 1, 18);
+  EXPECT_EQ(noSet.outcome, kSetNotConverged);
+  EXPECT_NEAR(noSet.riseTime, Clock(10, 15), kMinute);
+  EXPECT_EQ(noSet.setTime, 24.0);
+  // 30 April: the rise converges a few minutes before midnight.
+  const EventSearch& late = HartfordDay(kMoonBody, 4, 30);
+  EXPECT_EQ(late.outcome, 0);
+  EXPECT_NEAR(late.riseTime, Clock(23, 56), kMinute);
+}
+
+TEST(FindRiseSet, NoEventDaysGiveFixedTimesNotAnEarlierSearchs) {
+  struct Case {
+    double latitude;
+    std::int16_t month;
+    int day;
+    std::int16_t outcome;
+  };
+  const Case cases[] = {
+      {90.0, 6, 21, kNeverSetsOrUndefined},  // at the pole
+      {80.0, 12, 21, kNeverRises},           // polar night
+      {80.0, 6, 21, kNeverSetsOrUndefined},  // midnight Sun
+  };
+  for (const Case& c : cases) {
+    HartfordDay(kSunBody, 3, 1);  // leaves ordinary times behind
+    const EventSearch& s = SearchDay(kSunBody, c.latitude, -75.0, 5.0, c.month, c.day, 1994);
+    EXPECT_EQ(s.outcome, c.outcome) << c.latitude << " " << c.month;
+    EXPECT_EQ(s.riseTime, 0.0) << c.latitude << " " << c.month;
+    EXPECT_EQ(s.setTime, 24.0) << c.latitude << " " << c.month;
+  }
+}
+
+TEST(FindRiseSet, BoundsFlagsMarkSunTimesAtMidnightAndNeverTheMoons) {
+  const auto outOfDay = [](double t) { return t <= 0.0655303752 || t >= 23.9344696248; };
+  // Near the Arctic Circle at midsummer the Sun sets close to midnight.
+  int flaggedSun = 0;
+  for (double latitude = 65.0; latitude < 65.8; latitude += 0.01) {
+    const EventSearch& s = SearchDay(kSunBody, latitude, -75.0, 5.0, 6, 21, 1994);
+    if ((s.outcome & (kNeverRises | kNeverSetsOrUndefined)) != 0) continue;
+    if ((s.outcome & kSetNotConverged) == 0) {
+      EXPECT_EQ((s.outcome & kSunSetOutOfDay) != 0, outOfDay(s.setTime)) << latitude;
+      flaggedSun += (s.outcome & kSunSetOutOfDay) != 0;
+    }
+    if ((s.outcome & kRiseNotConverged) == 0) {
+      EXPECT_EQ((s.outcome & kSunRiseOutOfDay) != 0, outOfDay(s.riseTime)) << latitude;
+    }
+  }
+  EXPECT_GT(flaggedSun, 0) << "no Sun time near midnight was tried";
+
+  int moonNearMidnight = 0;
+  for (int day = 1; day <= 365; ++day) {
+    const EventSearch& s = HartfordDay(kMoonBody, 1, day);  // day of the year as of January
+    EXPECT_EQ(s.outcome & (kSunRiseOutOfDay | kSunSetOutOfDay), 0) << "day " << day;
+    if ((s.outcome & kRiseNotConverged) == 0 && outOfDay(s.riseTime)) ++moonNearMidnight;
+    if ((s.outcome & kSetNotConverged) == 0 && outOfDay(s.setTime)) ++moonNearMidnight;
+  }
+  EXPECT_GT(moonNearMidnight, 0) << "no Moon time near midnight was tried";
+}
+
+int toggles = 0;
+void CountToggle() { ++toggles; }
+
+TEST(FindRiseSet, WorkingIndicatorIsToggledInPairs) {
+  toggles = 0;
+  SetWorkingToggle(CountToggle);
+  HartfordDay(kSunBody, 3, 1);
+  const int sunToggles = toggles;
+  HartfordDay(kMoonBody, 1, 4);  // a refinement that runs out: five passes
+  const int moonToggles = toggles - sunToggles;
+  SetWorkingToggle(nullptr);
+  HartfordDay(kSunBody, 3, 2);
+  // Two passes at least for each converged event, five at most; two toggles a pass, so
+  // the indicator is left as it was found.
+  EXPECT_GE(sunToggles, 8);
+  EXPECT_LE(sunToggles, 20);
+  EXPECT_EQ(sunToggles % 2, 0);
+  EXPECT_GE(moonToggles, 5 * 2 + 2 * 2);
+  EXPECT_EQ(moonToggles % 2, 0);
+  EXPECT_EQ(toggles, sunToggles + moonToggles);
+}
+
+TEST(BodyAt, LeavesTheSiderealTimesWhenThereIsNoEvent) {
+  EventSearch& s = TheEventSearch();
+  s.riseSidereal = 3.25;
+  s.setSidereal = 15.5;
+  s.riseSetStatus = 0;
+  s.bodyCode = 7;  // no such body: nothing happens
+  BodyAt(34500.0);
+  EXPECT_EQ(s.riseSetStatus, 0);
+  EXPECT_EQ(s.riseSidereal, 3.25);
+  s.bodyCode = kSunBody;
+  s.northLatitude = Radians(90.0);
+  BodyAt(34500.0);
+  EXPECT_EQ(s.riseSetStatus, 2);
+  EXPECT_EQ(s.riseSidereal, 3.25);
+  EXPECT_EQ(s.setSidereal, 15.5);
+  EXPECT_TRUE(NoEvent());
+  EXPECT_EQ(s.outcome, kNeverSetsOrUndefined);
+}
+
+TEST(BodyAt, KeepsTheMoonsParallaxForTheNearness) {
+  EventSearch& s = TheEventSearch();
+  s.bodyCode = kMoonBody;
+  s.northLatitude = Radians(kHartfordLatitude);
+  s.lastLunarParallax = 0.0f;
+  BodyAt(34500.0);
+  EXPECT_GT(s.lastLunarParallax, Radians(0.89));
+  EXPECT_LT(s.lastLunarParallax, Radians(1.03));
+}
+
+}  // namespace
+}  // namespace solunex::astronomy
