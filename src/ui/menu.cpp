@@ -196,6 +196,11 @@ int MenuWindow(int handle) {
   return menu == nullptr ? -1 : menu->window;
 }
 
+int MenuCurrent(int handle) {
+  const Menu* menu = Find(handle);
+  return menu == nullptr ? -1 : menu->current;
+}
+
 void ResetMenus() {
   menus.fill(Menu{});
   colours = MenuColourSet{};

@@ -37,6 +37,9 @@ int MenuRun(int handle, int start);
 void MenuClose(int handle);
 // The window showing the menu, or -1.
 int MenuWindow(int handle);
+// The item highlighted now (where Left or Right left it in left/right mode), -1 after
+// Esc or for a handle that names no menu.
+int MenuCurrent(int handle);
 
 // All menus forgotten without touching the screen, colours back to 1Fh, 71h, 31h (tests).
 void ResetMenus();

@@ -188,19 +188,30 @@ TEST_F(MenuTest, AutomaticModeChoosesWithoutWaiting) {
 }
 
 TEST_F(MenuTest, LeftRightMode) {
-  const RunCase cases[] = {
-      {"Left", -1, kMenuLeft},
-      {"Right", -1, kMenuRight},
-      {"MouseMove -5 3", -1, kMenuLeft},  // horizontal motion beats vertical
-      {"Down Enter", -4, 4},              // -(3 + 1) starts at item 3
-      {"Esc", -1, -1},
+  struct Case {
+    std::string_view keys;
+    int start;
+    int result;
+    int current;  // the item highlighted afterwards
   };
-  for (const RunCase& c : cases) {
+  const Case cases[] = {
+      {"Left", -1, kMenuLeft, 0},
+      {"Down Right", -1, kMenuRight, 3},
+      {"MouseMove -5 3", -1, kMenuLeft, 0},  // horizontal motion beats vertical
+      {"Down Enter", -4, 4, 4},              // -(3 + 1) starts at item 3
+      {"Esc", -1, -1, -1},
+  };
+  for (const Case& c : cases) {
     const int menu = Create(kMixed);
     UseKeys(c.keys);
     MouseInit(0x55);
     EXPECT_EQ(MenuRun(menu, c.start), c.result) << c.keys;
+    EXPECT_EQ(MenuCurrent(menu), c.current) << c.keys;
+    if (c.current >= 0) {
+      EXPECT_EQ(Highlighted(6), std::vector<int>{c.current}) << c.keys;
+    }
     MenuClose(menu);
+    EXPECT_EQ(MenuCurrent(menu), -1);
   }
 }
 
