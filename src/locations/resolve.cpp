@@ -1,0 +1,74 @@
+#include "locations/resolve.h"
+
+#include "locations/database.h"
+#include "locations/special_places.h"
+#include "shell/selection.h"
+
+namespace solunex::locations {
+
+const char* const kSpecialAreaName = "'Special' Places";
+
+PlaceKind KindOf(int region, int area) {
+  if (region == RegionCount())
+    return area == CoastalAreaCount() ? PlaceKind::kSpecialPlace : PlaceKind::kCoastalStation;
+  if (area == RegionAt(region).areaCount) return PlaceKind::kSpecialPlace;
+  return PlaceKind::kInlandPlace;
+}
+
+std::vector<std::string> AreaItemNames(int region, int area) {
+  std::vector<std::string> names;
+  switch (KindOf(region, area)) {
+    case PlaceKind::kCoastalStation:
+      for (int s = 0; s < CoastalAreaAt(area).stationCount; ++s)
+        names.emplace_back(StationAt(area, s).name);
+      break;
+    case PlaceKind::kSpecialPlace:
+      for (int p = 0; p < SpecialPlaceCount(); ++p) names.emplace_back(SpecialPlaceAt(p).name);
+      break;
+    case PlaceKind::kInlandPlace:
+      for (int p = 0; p < AreaAt(region, area).placeCount; ++p)
+        names.emplace_back(PlaceAt(region, area, p).name);
+      break;
+  }
+  return names;
+}
+
+void ResolveSelection() {
+  shell::Selection& s = shell::TheSelection();
+  switch (KindOf(s.regionIndex, s.areaIndex)) {
+    case PlaceKind::kCoastalStation: {
+      const CoastalArea& coastal = CoastalAreaAt(s.areaIndex);
+      const TideStation& station = StationAt(s.areaIndex, s.placeIndex);
+      s.areaName = coastal.name;
+      s.timeZone = coastal.timeZone;
+      s.placeName = station.name;
+      s.latitude = station.latitude;
+      s.longitude = station.longitude;
+      s.tideTimeOffset = station.timeDifference;
+      s.tideHeightPercent = station.heightRatio;
+      s.tideConstants = coastal.harmonicConstants;
+      break;
+    }
+    case PlaceKind::kSpecialPlace: {
+      const SpecialPlace& special = SpecialPlaceAt(s.placeIndex);
+      s.areaName = kSpecialAreaName;
+      s.placeName = special.name;
+      s.latitude = special.latitude;
+      s.longitude = special.longitude;
+      s.timeZone = special.timeZone;
+      break;
+    }
+    case PlaceKind::kInlandPlace: {
+      const Area& area = AreaAt(s.regionIndex, s.areaIndex);
+      const Place& place = PlaceAt(s.regionIndex, s.areaIndex, s.placeIndex);
+      s.areaName = area.name;
+      s.timeZone = area.timeZone;
+      s.placeName = place.name;
+      s.latitude = place.latitude;
+      s.longitude = place.longitude;
+      break;
+    }
+  }
+}
+
+}  // namespace solunex::locations

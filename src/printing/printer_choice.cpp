@@ -1,0 +1,43 @@
+#include "printing/printer_choice.h"
+
+#include "printing/model_names.h"
+
+namespace solunex::printing {
+namespace {
+
+const char* const kDefaultPort = "LPT1";
+
+int modelRow = kDefaultPrinterModel;
+std::string port = kDefaultPort;
+
+}  // namespace
+
+int PrinterModel() { return modelRow; }
+
+void SetPrinterModel(int row) {
+  modelRow = (row >= 0 && row < kPrinterModelCount) ? row : kDefaultPrinterModel;
+}
+
+const std::string& OutputPort() { return port; }
+
+void SetOutputPort(const std::string& name) { port = name; }
+
+bool IsOfferedPortName(std::string_view name) {
+  if (name.size() == 4 && (name.starts_with("LPT") || name.starts_with("COM"))) {
+    const char last = name.back();
+    return last >= '1' && last <= (name.starts_with("LPT") ? '3' : '4');
+  }
+  if (name.size() != 9 || name.front() != 'F' || name.substr(5) != ".DAT") return false;
+  for (char c : name.substr(1, 4))
+    if (c < '0' || c > '9') return false;
+  const int month = (name[1] - '0') * 10 + (name[2] - '0');
+  const int day = (name[3] - '0') * 10 + (name[4] - '0');
+  return month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
+void ResetPrinterChoice() {
+  modelRow = kDefaultPrinterModel;
+  port = kDefaultPort;
+}
+
+}  // namespace solunex::printing

@@ -1,0 +1,20 @@
+// The printer choice: the model row and the output port it is connected to.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace solunex::printing {
+
+int PrinterModel();
+void SetPrinterModel(int row);  // rows outside the table become the default row
+const std::string& OutputPort();
+void SetOutputPort(const std::string& name);
+// Whether a port name is one the program offers: "LPT1"-"LPT3", "COM1"-"COM4", or a
+// print file "Fmmdd.DAT" of a month 01-12 and a day 01-31. Only these may name where
+// printing writes.
+bool IsOfferedPortName(std::string_view name);
+// Back to the default model and "LPT1".
+void ResetPrinterChoice();
+
+}  // namespace solunex::printing

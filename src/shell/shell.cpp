@@ -1,0 +1,151 @@
+#include "shell/shell.h"
+
+#include <cstdio>
+
+#include "calendar/month_tables.h"
+#include "locations/picker.h"
+#include "locations/profile.h"
+#include "platform/frontend.h"
+#include "shell/colours.h"
+#include "shell/main_menu.h"
+#include "shell/selection.h"
+#include "shell/status.h"
+#include "ui/input.h"
+#include "ui/menu.h"
+#include "ui/screen.h"
+#include "ui/window.h"
+
+namespace solunex::shell {
+namespace {
+
+constexpr int kMouseConditionMask = 0x55;
+constexpr int kMenuTop = 7;
+constexpr int kMenuLeft = 18;
+constexpr int kDoubleLineStyle = 3;
+const char* const kProfileFailure = "Sorry, couldn't create a file named \"USERPRO.FIL\"!\n";
+const char* const kProfileWriteFailure = "Sorry, couldn't write the file named \"USERPRO.FIL\"!\n";
+
+enum ExitCode { kRunning = 0, kQuitChosen = 1, kProfileUnwritable = 2 };
+
+struct ShellState {
+  ui::CellBuffer savedScreen;
+  ui::CursorPosition savedCursor{};
+  int mainMenu = -1;
+  std::FILE* profileStream = nullptr;
+  int lastChosen = kStartUpLastChosen;
+  int exitCode = kRunning;
+  std::string printerLine;
+};
+
+ShellState state;
+
+// Opens the profile for writing without emptying it, so that a run that ends early
+// never costs the user the profile; the file is created when it is missing.
+std::FILE* OpenProfileStream() { return std::fopen(locations::kProfileFileName, "a"); }
+
+void StartUp() {
+  state = ShellState{};
+  ui::ResetWindows();
+  ui::ResetMenus();
+  ui::ResetScreenState();
+
+  state.savedCursor = ui::ReadCursor();
+  ui::HideCursor();
+  state.savedScreen = ui::SaveScreen();
+
+  ui::MouseInit(kMouseConditionMask);
+
+  ui::SetTextAttribute(kDesktopAttribute);
+  ui::ClearScreen(kDesktopAttribute);
+  ui::DrawBox(0, 0, 24, 79, kDoubleLineStyle);
+
+  calendar::AdjustFebruary();
+  locations::LoadProfile();
+  ShowPrinterLine(state.printerLine);
+
+  MainMenuColours();
+  state.mainMenu = ui::MenuCreate(kMenuTop, kMenuLeft, MainMenuTitle, kMainMenuItemCount,
+                                  MainMenuItems.data(), kDoubleLineStyle);
+
+  state.profileStream = OpenProfileStream();
+  if (state.profileStream == nullptr) state.exitCode = kProfileUnwritable;
+
+  calendar::SetToday();
+  ShowStatus();
+}
+
+void RunChoice(int choice) {
+  switch (choice) {
+    case kPickLocation:
+      locations::PickLocation();
+      break;
+    case kSetDate:
+    case kChoosePrinter:
+      ShowPrinterLine(state.printerLine);
+      break;
+    case kSearchByName:
+    case kEditSpecialPlaces:
+      MainMenuColours();
+      break;
+    case kReadInformation:
+      ShowInformation();
+      break;
+    case kQuit:
+      state.exitCode = kQuitChosen;
+      break;
+    default:
+      break;
+  }
+}
+
+void MainLoop() {
+  while (state.exitCode == kRunning) {
+    const int highlight = NextHighlight(state.lastChosen);
+    const int choice = ui::MenuRun(state.mainMenu, highlight);
+    if (choice < 0) break;
+    RunChoice(choice);
+    state.lastChosen = choice;
+  }
+}
+
+ShellOutcome Exit() {
+  ui::MouseInit(0);
+  ui::MouseSetRatio(8, 16);
+  if (state.mainMenu >= 0) ui::MenuClose(state.mainMenu);
+  ui::RestoreScreen(state.savedScreen);
+  ui::RestoreCursor(state.savedCursor);
+  ui::ShowCursor();
+  ui::ResetWindows();
+  ui::ResetMenus();
+
+  ShellOutcome outcome;
+  if (state.exitCode == kProfileUnwritable) {
+    outcome.exitStatus = 1;
+    outcome.message = kProfileFailure;
+    return outcome;
+  }
+  if (!locations::SaveProfile(state.profileStream)) {
+    outcome.exitStatus = 1;
+    outcome.message = kProfileWriteFailure;
+  }
+  state.profileStream = nullptr;
+  return outcome;
+}
+
+}  // namespace
+
+void MainMenuColours() {
+  ui::MenuColours(kMenuItemAttribute, kMenuFrameAttribute, kMenuHighlightAttribute);
+}
+
+ShellOutcome RunShell() {
+  StartUp();
+  try {
+    MainLoop();
+  } catch (const platform::QuitRequest&) {
+    // Ends as Quit does: the exit below restores the screen and writes the profile.
+  }
+  return Exit();
+}
+
+}  // namespace solunex::shell

@@ -1,0 +1,17 @@
+// The program's run: start-up, the main menu loop and exit.
+#pragma once
+
+#include <string>
+
+namespace solunex::shell {
+
+struct ShellOutcome {
+  int exitStatus = 0;   // 0 after Quit or Esc, 1 when the profile cannot be written
+  std::string message;  // for standard output once the screen is given back
+};
+
+// Runs the whole program on the frontend in force. A QuitRequest from the frontend
+// (Ctrl+C, SIGTERM, SIGHUP, an exhausted key script) ends it as Quit does.
+ShellOutcome RunShell();
+
+}  // namespace solunex::shell
