@@ -1,8 +1,12 @@
 #include "fixtures.h"
 
+#include <cmath>
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <sstream>
 
+#include "astronomy/time_scale.h"
 #include "platform/clock.h"
 
 namespace solunex::astronomy::testing {
@@ -35,7 +39,28 @@ std::optional<double> Hours(const std::string& text) {
   return std::stod(text);
 }
 
+// The daylight rule the expectations are written for, whatever TZ the tests run under.
+class EasternTime : public ::testing::Environment {
+ public:
+  void SetUp() override { platform::SetTimeZone(platform::ParseTimeZone("EST5EDT")); }
+};
+
+[[maybe_unused]] ::testing::Environment* const kEasternTime =
+    ::testing::AddGlobalTestEnvironment(new EasternTime);
+
 }  // namespace
+
+double Ut1994(int month, int day, int hour, int minute) {
+  return DayNumberFromDate(static_cast<std::int16_t>(month), day + (hour + minute / 60.0) / 24.0,
+                           1994);
+}
+
+double AngleDifference(double a, double b) {
+  double d = std::fmod(a - b, 360.0);
+  if (d > 180.0) d -= 360.0;
+  if (d <= -180.0) d += 360.0;
+  return d;
+}
 
 shell::Selection PlaceOn(std::int16_t latitude, std::int16_t longitude, int month, int day) {
   shell::Selection selection;

@@ -20,6 +20,12 @@ shell::Selection NewLondonOn(int month, int day);
 // the selected date of 1994 (month 1..12), in seconds since 1970 UTC.
 std::int64_t ChartInstant(int month, int day, int zoneHoursWest = 5);
 
+// The day number of a UT instant of 1994 (month 1..12).
+double Ut1994(int month, int day, int hour, int minute);
+
+// a - b for two angles in degrees, in (-180, 180].
+double AngleDifference(double a, double b);
+
 // Hours and minutes as decimal hours.
 constexpr double Clock(int hours, int minutes) { return hours + minutes / 60.0; }
 

@@ -6,6 +6,7 @@
 
 #include "astronomy/angles.h"
 #include "astronomy/moon.h"
+#include "fixtures.h"
 
 namespace solunex::astronomy {
 namespace {
@@ -47,7 +48,7 @@ TEST(IlluminationPercent, AtInstantsOf1994) {
     EXPECT_NEAR(NearnessIndex(MoonPosition(c.d).parallax), c.nearness, 0.005) << c.d;
   }
   // New Moon of May 10, 17h07 UT: the Moon's 0.37 degree latitude keeps it above 0.
-  const double newMoon = IlluminationPercent(DayNumberFromDate(5, 10.0 + (17 + 7 / 60.0) / 24, 1994));
+  const double newMoon = IlluminationPercent(testing::Ut1994(5, 10, 17, 7));
   EXPECT_GT(newMoon, 0.1);
   EXPECT_LT(newMoon, 0.3);
 }

@@ -5,13 +5,12 @@
 #include <cmath>
 
 #include "astronomy/angles.h"
+#include "fixtures.h"
 
 namespace solunex::astronomy {
 namespace {
 
-DayNumber Ut(std::int16_t month, int day, int hour, int minute) {
-  return DayNumberFromDate(month, day + (hour + minute / 60.0) / 24.0, 1994);
-}
+using testing::Ut1994;
 
 TEST(MoonPosition, ParallaxAndLatitudeAtTwoNewMoonsOf1994) {
   struct Case {
@@ -20,8 +19,8 @@ TEST(MoonPosition, ParallaxAndLatitudeAtTwoNewMoonsOf1994) {
     double latitude;  // degrees
   };
   const Case cases[] = {
-      {Ut(11, 3, 13, 35), 1.0225, -0.36},
-      {Ut(5, 10, 17, 7), 0.901, 0.37},
+      {Ut1994(11, 3, 13, 35), 1.0225, -0.36},
+      {Ut1994(5, 10, 17, 7), 0.901, 0.37},
   };
   for (const Case& c : cases) {
     const MoonEcliptic moon = MoonPosition(c.d);
@@ -62,7 +61,7 @@ TEST(MoonPosition, MovesAboutThirteenDegreesADayBeforeAndAfterTheEpoch) {
 }
 
 TEST(ApparentMoon, AddsNutationInLongitudeAndKeepsTheParallax) {
-  const DayNumber d = Ut(3, 14, 9, 30);
+  const DayNumber d = Ut1994(3, 14, 9, 30);
   const MoonEcliptic ecliptic = MoonPosition(d);
   const Equatorial expected =
       EclipticToEquatorial(d, ecliptic.latitude, ecliptic.longitude + Nutation(d).longitude);

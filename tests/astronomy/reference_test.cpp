@@ -21,20 +21,13 @@
 namespace solunex::astronomy {
 namespace {
 
+using testing::AngleDifference;
 using testing::ChartInstant;
 using testing::LoadPositionReference;
 using testing::LoadRiseSetReference;
 using testing::PlaceOn;
 using testing::PositionReference;
 using testing::RiseSetReference;
-
-// Difference of two angles in degrees, in (-180, 180].
-double AngleDifference(double a, double b) {
-  double d = std::fmod(a - b, 360.0);
-  if (d > 180.0) d -= 360.0;
-  if (d <= -180.0) d += 360.0;
-  return d;
-}
 
 struct Tolerance {
   const char* quantity;

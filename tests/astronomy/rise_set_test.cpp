@@ -58,8 +58,6 @@ TEST(RiseSetSidereal, StatusesForBodiesThatDoNotCrossTheHorizon) {
       {-90.0, -10.0, 2},
       {41.8, 60.0, -1},   // circumpolar
       {41.8, -60.0, 1},   // never above
-      // Here sin(latitude) / cos(declination) exceeds 1 and must be clamped, not passed
-      // to the arc cosine (which would give NaN and a false "rises and sets").
       {80.0, 20.0, -1},
       {80.0, -20.0, 1},
       {-80.0, 20.0, 1},
@@ -70,6 +68,21 @@ TEST(RiseSetSidereal, StatusesForBodiesThatDoNotCrossTheHorizon) {
         RiseSetSidereal(1.0, Radians(c.declination), Radians(c.latitude), kVerticalShift);
     EXPECT_EQ(times.status, c.status) << c.latitude << " " << c.declination;
   }
+}
+
+TEST(RiseSetSidereal, ClampsTheArcCosineArgumentAtTheEdgeOfCircumpolar) {
+  // At 70 degrees north a body at -20.5 degrees has sin(latitude) / cos(declination)
+  // just above 1, yet the lowered horizon still lets it rise and set: the clamped
+  // argument gives no widening, an unclamped one would give NaN times.
+  const double ra = 2.0;
+  const RiseSetSiderealTimes times =
+      RiseSetSidereal(ra, Radians(-20.5), Radians(70.0), kVerticalShift);
+  ASSERT_EQ(times.status, 0);
+  ASSERT_TRUE(std::isfinite(times.rise) && std::isfinite(times.set));
+  // Rise and set lie symmetrically about the right ascension (in sidereal hours).
+  const double raHours = Degrees(ra) / 15.0;
+  EXPECT_NEAR(std::remainder((times.set - raHours) - (raHours - times.rise), 24.0), 0.0, 1e-9);
+  EXPECT_LT(std::remainder(times.set - raHours, 24.0), 2.0);  // a short winter-like day
 }
 
 TEST(FindRiseSet, SunAtHartford) {

@@ -7,19 +7,16 @@
 #include "astronomy/angles.h"
 #include "astronomy/coordinates.h"
 #include "astronomy/moon.h"
+#include "fixtures.h"
 
 namespace solunex::astronomy {
 namespace {
 
-DayNumber Ut(std::int16_t month, int day, int hour, int minute) {
-  return DayNumberFromDate(month, day + (hour + minute / 60.0) / 24.0, 1994);
-}
+using testing::Ut1994;
 
+// a - b for two angles in radians, as degrees in (-180, 180].
 double AngleDifferenceDegrees(double a, double b) {
-  double d = std::fmod(Degrees(a - b), 360.0);
-  if (d > 180.0) d -= 360.0;
-  if (d <= -180.0) d += 360.0;
-  return d;
+  return testing::AngleDifference(Degrees(a), Degrees(b));
 }
 
 TEST(SunAndMoon, AgreeAtTheNewAndFullMoonsOf1994) {
@@ -28,10 +25,10 @@ TEST(SunAndMoon, AgreeAtTheNewAndFullMoonsOf1994) {
     double separation;  // degrees, Moon less Sun
   };
   const Case cases[] = {
-      {Ut(5, 10, 17, 7), 0.0},     // new Moon
-      {Ut(11, 3, 13, 35), 0.0},    // new Moon
-      {Ut(5, 25, 3, 39), 180.0},   // full Moon
-      {Ut(11, 18, 6, 57), 180.0},  // full Moon
+      {Ut1994(5, 10, 17, 7), 0.0},     // new Moon
+      {Ut1994(11, 3, 13, 35), 0.0},    // new Moon
+      {Ut1994(5, 25, 3, 39), 180.0},   // full Moon
+      {Ut1994(11, 18, 6, 57), 180.0},  // full Moon
   };
   for (const Case& c : cases) {
     const double separation =
@@ -131,7 +128,7 @@ TEST(EclipticToEquatorial, KnownDirectionsOnTheSky) {
 }
 
 TEST(ApparentSun, IsTheLongitudeWithNutationAndAberrationConverted) {
-  const DayNumber d = Ut(6, 20, 12, 0);
+  const DayNumber d = Ut1994(6, 20, 12, 0);
   const double apparent = SunLongitude(d) + Nutation(d).longitude - 9.890199094634533e-05;
   const Equatorial expected = EclipticToEquatorial(d, 0.0, apparent);
   const Equatorial sun = ApparentSun(d);

@@ -1,0 +1,154 @@
+#include "astronomy/four_days.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "astronomy/angles.h"
+#include "astronomy/illumination.h"
+#include "astronomy/rise_set.h"
+#include "fixtures.h"
+#include "platform/clock.h"
+
+namespace solunex::astronomy {
+namespace {
+
+using testing::ChartInstant;
+using testing::Clock;
+using testing::HartfordOn;
+using testing::NewLondonOn;
+
+constexpr double kMinute = 1.0 / 60.0;
+
+void RunHartford(int month, int day) {
+  ComputeFourDays(HartfordOn(month, day), ChartInstant(month, day));
+}
+
+TEST(ComputeFourDays, HartfordAroundNewYear1994) {
+  RunHartford(1, 1);
+  const DayEvents dayBefore = FourDayEvents()[0];  // 1993 December 31
+  EXPECT_NEAR(dayBefore.sunrise, Clock(7, 18), kMinute);
+  EXPECT_NEAR(dayBefore.sunset, Clock(16, 30), kMinute);
+  EXPECT_NEAR(dayBefore.moonrise, Clock(19, 49), kMinute);
+  EXPECT_NEAR(dayBefore.moonset, Clock(8, 51), kMinute);
+  for (const DaySearchOutcome& outcome : FourDayOutcomes()) {
+    EXPECT_EQ(outcome.sun, 0);
+    EXPECT_EQ(outcome.moon, 0);
+    EXPECT_EQ(outcome.zoneHours, 5.0);
+  }
+  // The illumination of each day is taken at 14h24 UT of that day.
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_FLOAT_EQ(MoonIllumination()[k],
+                    static_cast<float>(IlluminationPercent(34333.5 - 0.4 + k)));
+    EXPECT_GT(MoonNearness()[k], 0.0f);
+    EXPECT_LT(MoonNearness()[k], 1.0f);
+  }
+  // A waning Moon between full and last quarter, drawing nearer.
+  EXPECT_GT(MoonIllumination()[0], MoonIllumination()[3]);
+  EXPECT_LT(MoonNearness()[0], MoonNearness()[3]);
+}
+
+TEST(ComputeFourDays, EachCallStartsAfreshFromTheSelection) {
+  RunHartford(1, 1);
+  const std::array<DayEvents, 4> first = FourDayEvents();
+  const std::array<float, 4> illumination = MoonIllumination();
+  ComputeFourDays(NewLondonOn(7, 4), ChartInstant(7, 4));
+  ComputeFourDays(testing::PlaceOn(9000, 7500, 6, 21), ChartInstant(6, 21));  // the pole
+  RunHartford(1, 1);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(FourDayEvents()[k].sunrise, first[k].sunrise) << k;
+    EXPECT_EQ(FourDayEvents()[k].moonset, first[k].moonset) << k;
+    EXPECT_EQ(MoonIllumination()[k], illumination[k]) << k;
+  }
+}
+
+TEST(ComputeFourDays, FailedSearchesStoreFixedTimes) {
+  RunHartford(1, 5);  // day 0 is 4 January, which has no moonrise
+  EXPECT_EQ(FourDayOutcomes()[0].moon, kRiseNotConverged);
+  EXPECT_EQ(FourDayEvents()[0].moonrise, 0.0);
+  EXPECT_NEAR(FourDayEvents()[0].moonset, Clock(10, 57), kMinute);
+  RunHartford(1, 19);  // day 0 is 18 January, which has no moonset
+  EXPECT_EQ(FourDayOutcomes()[0].moon, kSetNotConverged);
+  EXPECT_EQ(FourDayEvents()[0].moonset, 24.0);
+  // At the pole nothing rises or sets: every slot reads 0.0 or 24.0.
+  ComputeFourDays(testing::PlaceOn(9000, 7500, 6, 21), ChartInstant(6, 21));
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(FourDayOutcomes()[k].sun, kNeverSetsOrUndefined);
+    EXPECT_EQ(FourDayEvents()[k].sunrise, 0.0);
+    EXPECT_EQ(FourDayEvents()[k].sunset, 24.0);
+    EXPECT_EQ(FourDayEvents()[k].moonrise, 0.0);
+    EXPECT_EQ(FourDayEvents()[k].moonset, 24.0);
+  }
+}
+
+TEST(ComputeFourDays, DaylightTimeStartsAndEndsOnTheDayItDoes) {
+  struct Case {
+    int month;
+    int day;  // the selected date; the run starts the day before
+    double zones[4];
+  };
+  const Case cases[] = {
+      {4, 1, {5, 5, 5, 4}},    // 3 April, first Sunday of April, is day 3
+      {4, 2, {5, 5, 4, 4}},
+      {4, 4, {4, 4, 4, 4}},    // starts in daylight time: applied from day 0
+      {7, 1, {4, 4, 4, 4}},
+      {10, 29, {4, 4, 5, 5}},  // 30 October, last Sunday of October, is day 2
+      {10, 31, {5, 5, 5, 5}},
+      {12, 31, {5, 5, 5, 5}},
+  };
+  for (const Case& c : cases) {
+    RunHartford(c.month, c.day);
+    for (int k = 0; k < 4; ++k)
+      EXPECT_EQ(FourDayOutcomes()[k].zoneHours, c.zones[k]) << c.month << "-" << c.day << " day " << k;
+  }
+}
+
+TEST(ComputeFourDays, DaylightTimeMovesTheClockTimesAnHour) {
+  const platform::TimeZoneRule saved = platform::CurrentTimeZone();
+  platform::SetTimeZone(platform::ParseTimeZone("EST5"));  // a zone without daylight time
+  RunHartford(7, 1);
+  const std::array<DayEvents, 4> standard = FourDayEvents();
+  for (const DaySearchOutcome& outcome : FourDayOutcomes()) EXPECT_EQ(outcome.zoneHours, 5.0);
+  platform::SetTimeZone(saved);
+  RunHartford(7, 1);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_NEAR(FourDayEvents()[k].sunrise - standard[k].sunrise, 1.0, 0.01) << k;
+    EXPECT_NEAR(FourDayEvents()[k].sunset - standard[k].sunset, 1.0, 0.01) << k;
+  }
+}
+
+TEST(ComputeFourDays, RunsIntoTheNextYearWithoutASpecialCase) {
+  RunHartford(12, 30);
+  const std::array<DayEvents, 4> earlier = FourDayEvents();
+  const std::array<float, 4> earlierIllumination = MoonIllumination();
+  RunHartford(12, 31);  // days up to 1995 January 2
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(FourDayEvents()[k].sunrise, earlier[k + 1].sunrise) << k;
+    EXPECT_EQ(FourDayEvents()[k].moonrise, earlier[k + 1].moonrise) << k;
+    EXPECT_EQ(FourDayEvents()[k].moonset, earlier[k + 1].moonset) << k;
+    EXPECT_EQ(MoonIllumination()[k], earlierIllumination[k + 1]) << k;
+  }
+  EXPECT_NEAR(FourDayEvents()[3].sunrise, Clock(7, 18), 2 * kMinute);
+  EXPECT_NEAR(FourDayEvents()[3].sunset, Clock(16, 32), 2 * kMinute);
+}
+
+TEST(PackedDegrees, ConvertsDegreesAndMinutes) {
+  struct Case {
+    std::int16_t packed;
+    double degrees;
+  };
+  const Case cases[] = {
+      {7327, 73.45}, {4110, 41.0 + 10.0 / 60}, {4146, 41.0 + 46.0 / 60},
+      {0, 0.0},      {59, 59.0 / 60},           {-7327, -73.45},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(PackedDegrees(c.packed), c.degrees, 1e-12) << c.packed;
+}
+
+TEST(ComputeFourDays, PlacesTheObserverFromThePackedSelection) {
+  ComputeFourDays(testing::PlaceOn(4110, 7327, 3, 1), ChartInstant(3, 1));
+  EXPECT_NEAR(TheEventSearch().eastLongitude, -1.28194, 1e-5);
+  EXPECT_NEAR(Degrees(TheEventSearch().northLatitude), 41.1667, 1e-4);
+}
+
+}  // namespace
+}  // namespace solunex::astronomy
