@@ -1,0 +1,36 @@
+// The chart's astronomy: one ComputeFourDays call for Hartford, a different day of 1994
+// on every iteration.
+#include <benchmark/benchmark.h>
+
+#include "astronomy/four_days.h"
+#include "platform/clock.h"
+
+namespace solunex::astronomy {
+namespace {
+
+void BM_ComputeFourDaysHartford(benchmark::State& state) {
+  platform::SetTimeZone(platform::ParseTimeZone("EST5EDT"));
+  shell::Selection selection;
+  selection.latitude = 4146;
+  selection.longitude = 7241;
+  selection.timeZone = 5;
+  int dayOfYear = 0;
+  for (auto _ : state) {
+    int month = 0;
+    int day = 0;
+    int year = 0;
+    platform::CivilFromDays(platform::DaysFromCivil(1994, 0, 1) + dayOfYear, year, month, day);
+    selection.month = static_cast<std::int16_t>(month);
+    selection.day = static_cast<std::int16_t>(day);
+    // 16:00 Eastern standard time of the day before, as the chart passes it.
+    const std::int64_t instant =
+        (platform::DaysFromCivil(1994, month, day) - 1) * 86400 + 21 * 3600;
+    ComputeFourDays(selection, instant);
+    benchmark::DoNotOptimize(FourDayEvents().data());
+    dayOfYear = (dayOfYear + 1) % 365;
+  }
+}
+BENCHMARK(BM_ComputeFourDaysHartford)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace solunex::astronomy
