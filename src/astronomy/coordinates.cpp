@@ -21,7 +21,9 @@ DayNumber conversionDay = kNever;
 double sinObliquity = 0.0;
 double cosObliquity = 1.0;
 
-double ArcsecondsToRadians(double arcseconds) { return Radians(arcseconds / 3600.0); }
+double ArcsecondsToRadians(double arcseconds) {
+  return Radians(arcseconds / 3600.0);
+}
 
 NutationAngles SumNutation(DayNumber d) {
   const double t = Centuries(d);
@@ -35,16 +37,14 @@ NutationAngles SumNutation(DayNumber d) {
   const double lm2 = 2.0 * lm;
   const double n2 = 2.0 * n;
 
-  const double psi = (-17.2327 - 0.01737 * t) * std::sin(n) +
-                     (-1.2729 - 0.00013 * t) * std::sin(ls2) + 0.2088 * std::sin(n2) -
-                     0.2037 * std::sin(lm2) + (0.1261 - 0.00031 * t) * std::sin(ms) +
-                     0.0675 * std::sin(mm) - (0.0497 - 0.00012 * t) * std::sin(ls2 + ms) -
-                     0.0342 * std::sin(lm2 - n) - 0.0261 * std::sin(lm2 + mm) +
-                     0.0214 * std::sin(ls2 - ms) - 0.0149 * std::sin(ls2 - lm2 + mm) +
-                     0.0124 * std::sin(ls2 - n) + 0.0114 * std::sin(lm2 - mm);
-  const double eps = (9.21 + 0.00091 * t) * std::cos(n) +
-                     (0.5522 - 0.00029 * t) * std::cos(ls2) - 0.0904 * std::cos(n2) +
-                     0.0884 * std::cos(lm2) + 0.0216 * std::cos(ls2 + ms) +
+  const double psi =
+      (-17.2327 - 0.01737 * t) * std::sin(n) + (-1.2729 - 0.00013 * t) * std::sin(ls2) +
+      0.2088 * std::sin(n2) - 0.2037 * std::sin(lm2) + (0.1261 - 0.00031 * t) * std::sin(ms) +
+      0.0675 * std::sin(mm) - (0.0497 - 0.00012 * t) * std::sin(ls2 + ms) -
+      0.0342 * std::sin(lm2 - n) - 0.0261 * std::sin(lm2 + mm) + 0.0214 * std::sin(ls2 - ms) -
+      0.0149 * std::sin(ls2 - lm2 + mm) + 0.0124 * std::sin(ls2 - n) + 0.0114 * std::sin(lm2 - mm);
+  const double eps = (9.21 + 0.00091 * t) * std::cos(n) + (0.5522 - 0.00029 * t) * std::cos(ls2) -
+                     0.0904 * std::cos(n2) + 0.0884 * std::cos(lm2) + 0.0216 * std::cos(ls2 + ms) +
                      0.0183 * std::cos(lm2 - n) + 0.0113 * std::cos(lm2 + mm) -
                      0.0093 * std::cos(ls2 - ms) - 0.0066 * std::cos(ls2 - n);
   return NutationAngles{ArcsecondsToRadians(eps), ArcsecondsToRadians(psi)};
@@ -61,7 +61,9 @@ NutationAngles Nutation(DayNumber d) {
   return nutation;
 }
 
-std::int64_t NutationEvaluations() { return nutationEvaluations; }
+std::int64_t NutationEvaluations() {
+  return nutationEvaluations;
+}
 
 double MeanObliquity(DayNumber d) {
   if (d != obliquityDay) {
@@ -86,11 +88,11 @@ Equatorial EclipticToEquatorial(DayNumber d, double latitude, double longitude) 
   const double tanLatitude = sinLatitude / cosLatitude;
 
   Equatorial position;
-  position.declination = std::asin(sinLatitude * cosObliquity +
-                                   cosLatitude * sinObliquity * std::sin(longitude));
+  position.declination =
+      std::asin(sinLatitude * cosObliquity + cosLatitude * sinObliquity * std::sin(longitude));
   const double cosLongitude = std::cos(longitude);
-  double ra = std::atan((std::sin(longitude) * cosObliquity - tanLatitude * sinObliquity) /
-                        cosLongitude);
+  double ra =
+      std::atan((std::sin(longitude) * cosObliquity - tanLatitude * sinObliquity) / cosLongitude);
   if (cosLongitude < 0.0) ra += kPi;
   WrapToRange(ra, kTwoPi);
   position.rightAscension = ra;

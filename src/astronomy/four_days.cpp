@@ -72,9 +72,17 @@ void ComputeFourDays(const shell::Selection& selection, std::int64_t instantUtc)
   }
 }
 
-const std::array<DayEvents, 4>& FourDayEvents() { return dayEvents; }
-const std::array<float, 4>& MoonIllumination() { return moonIllumination; }
-const std::array<float, 4>& MoonNearness() { return moonNearness; }
-const std::array<DaySearchOutcome, 4>& FourDayOutcomes() { return outcomes; }
+const std::array<DayEvents, 4>& FourDayEvents() {
+  return dayEvents;
+}
+const std::array<float, 4>& MoonIllumination() {
+  return moonIllumination;
+}
+const std::array<float, 4>& MoonNearness() {
+  return moonNearness;
+}
+const std::array<DaySearchOutcome, 4>& FourDayOutcomes() {
+  return outcomes;
+}
 
 }  // namespace solunex::astronomy

@@ -20,8 +20,8 @@ struct DayEvents {
 
 // How each day's searches ended, and the clock their times are in.
 struct DaySearchOutcome {
-  std::int16_t sun = 0;   // EventFlags of the Sun's search
-  std::int16_t moon = 0;  // EventFlags of the Moon's search
+  std::int16_t sun = 0;    // EventFlags of the Sun's search
+  std::int16_t moon = 0;   // EventFlags of the Moon's search
   double zoneHours = 5.0;  // hours added to the day's clock times give UT
 };
 

@@ -25,6 +25,8 @@ double ElongationPercent(double moonLongitude, double moonLatitude, double sunLo
   return elongation / kPi * 100.0;
 }
 
-double NearnessIndex(double parallax) { return (parallax - 0.0156) / 0.0023; }
+double NearnessIndex(double parallax) {
+  return (parallax - 0.0156) / 0.0023;
+}
 
 }  // namespace solunex::astronomy

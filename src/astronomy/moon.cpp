@@ -30,8 +30,12 @@ double SumSeries(const std::array<MoonTerm, N>& terms, const MoonElements& el,
   return sum;
 }
 
-double Sine(double x) { return std::sin(x); }
-double Cosine(double x) { return std::cos(x); }
+double Sine(double x) {
+  return std::sin(x);
+}
+double Cosine(double x) {
+  return std::cos(x);
+}
 
 }  // namespace
 
@@ -40,18 +44,14 @@ MoonEcliptic MoonPosition(DayNumber d) {
   const double t2 = t * t;
 
   // Mean elements in degrees; the linear parts as days per revolution.
-  double meanLongitude = 270.434164 + 360.0 * Frac(d / 27.32158213) -
-                         (0.001133 - 0.0000019 * t) * t2;
-  double sunAnomaly = 358.475833 + 360.0 * Frac(d / 365.2596407) -
-                      (0.00015 + 0.0000033 * t) * t2;
-  double moonAnomaly = 296.104608 + 360.0 * Frac(d / 27.55455094) +
-                       (0.009192 + 0.0000144 * t) * t2;
-  double elongation = 350.737486 + 360.0 * Frac(d / 29.53058868) -
-                      (0.001436 - 0.0000019 * t) * t2;
-  double latitudeArgument = 11.250889 + 360.0 * Frac(d / 27.21222039) -
-                            (0.003211 + 0.0000003 * t) * t2;
-  const double node = 259.183275 - 360.0 * Frac(d / 6798.363307) +
-                      (0.002078 + 0.000022 * t) * t2;
+  double meanLongitude =
+      270.434164 + 360.0 * Frac(d / 27.32158213) - (0.001133 - 0.0000019 * t) * t2;
+  double sunAnomaly = 358.475833 + 360.0 * Frac(d / 365.2596407) - (0.00015 + 0.0000033 * t) * t2;
+  double moonAnomaly = 296.104608 + 360.0 * Frac(d / 27.55455094) + (0.009192 + 0.0000144 * t) * t2;
+  double elongation = 350.737486 + 360.0 * Frac(d / 29.53058868) - (0.001436 - 0.0000019 * t) * t2;
+  double latitudeArgument =
+      11.250889 + 360.0 * Frac(d / 27.21222039) - (0.003211 + 0.0000003 * t) * t2;
+  const double node = 259.183275 - 360.0 * Frac(d / 6798.363307) + (0.002078 + 0.000022 * t) * t2;
 
   // Additive corrections, shared by several elements.
   const double s1 = std::sin(Radians(51.2 + 20.2 * t));

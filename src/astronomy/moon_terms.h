@@ -12,7 +12,7 @@ struct MoonTerm {
   std::int8_t m;
   std::int8_t mp;
   std::int8_t f;
-  std::int8_t power;  // 0, 1 or 2: the term's factor of the eccentricity factor E
+  std::int8_t power;   // 0, 1 or 2: the term's factor of the eccentricity factor E
   double coefficient;  // degrees
 };
 

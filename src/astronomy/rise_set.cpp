@@ -14,8 +14,8 @@ namespace {
 constexpr double kVerticalShift = 0.01454441043328608;  // 50 minutes of arc
 constexpr double kMoonSemidiameterFactor = 0.27249;
 constexpr double kSolarPerSidereal = 0.9972695677;
-constexpr double kSiderealDayHours = 23.9344696248;      // 24 x kSolarPerSidereal
-constexpr double kSiderealDayShortfall = 0.0655303752;  // 24 - kSiderealDayHours
+constexpr double kSiderealDayHours = 23.9344696248;       // 24 x kSolarPerSidereal
+constexpr double kSiderealDayShortfall = 0.0655303752;    // 24 - kSiderealDayHours
 constexpr double kConvergedHours = 0.004166666666666667;  // 15 seconds
 constexpr std::int16_t kNotConverged = 6;
 constexpr double kMissingRise = 0.0;
@@ -38,8 +38,7 @@ bool SunOutOfDay(double clockHours) {
 }
 
 // Takes the refinement just run into `time`, or the fixed time when it did not converge.
-void StoreRefined(double& time, double missing, std::int16_t notConverged,
-                  std::int16_t outOfDay) {
+void StoreRefined(double& time, double missing, std::int16_t notConverged, std::int16_t outOfDay) {
   if (search.passCount == kNotConverged) {
     search.outcome |= notConverged;
     time = missing;
@@ -51,12 +50,15 @@ void StoreRefined(double& time, double missing, std::int16_t notConverged,
 
 }  // namespace
 
-EventSearch& TheEventSearch() { return search; }
+EventSearch& TheEventSearch() {
+  return search;
+}
 
-void SetWorkingToggle(void (*toggle)()) { workingToggle = toggle; }
+void SetWorkingToggle(void (*toggle)()) {
+  workingToggle = toggle;
+}
 
-RiseSetSiderealTimes RiseSetSidereal(double ra, double dec, double latitude,
-                                     double verticalShift) {
+RiseSetSiderealTimes RiseSetSidereal(double ra, double dec, double latitude, double verticalShift) {
   if (latitude != cachedLatitude) {
     sinLatitude = std::sin(latitude);
     cosLatitude = std::cos(latitude);

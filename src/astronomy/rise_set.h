@@ -18,8 +18,8 @@ enum EventFlags : std::int16_t {
   kRiseNotConverged = 0x01,
   kSunRiseOutOfDay = 0x02,  // Sun only: rise at or within 0.0655 h of midnight
   kSetNotConverged = 0x04,
-  kSunSetOutOfDay = 0x08,   // Sun only: set at or within 0.0655 h of midnight
-  kNeverRises = 0x40,       // replaces the bits before it
+  kSunSetOutOfDay = 0x08,         // Sun only: set at or within 0.0655 h of midnight
+  kNeverRises = 0x40,             // replaces the bits before it
   kNeverSetsOrUndefined = 0x100,  // replaces the bits before it
 };
 
@@ -34,11 +34,11 @@ struct EventSearch {
   double riseSidereal = 0.0;  // hours, from the latest position
   double setSidereal = 0.0;   // hours, from the latest position
   std::int16_t riseSetStatus = 0;
-  std::int16_t passCount = 0;  // 6: the latest refinement did not converge
-  double noonOffset = 0.0;     // latest estimate, solar hours from local noon
-  double riseTime = 0.0;       // local clock hours, [0, 24]
-  double setTime = 24.0;       // local clock hours, [0, 24]
-  std::int16_t outcome = 0;    // EventFlags
+  std::int16_t passCount = 0;      // 6: the latest refinement did not converge
+  double noonOffset = 0.0;         // latest estimate, solar hours from local noon
+  double riseTime = 0.0;           // local clock hours, [0, 24]
+  double setTime = 24.0;           // local clock hours, [0, 24]
+  std::int16_t outcome = 0;        // EventFlags
   float lastLunarParallax = 0.0f;  // radians, from the latest Moon position
 };
 
@@ -58,8 +58,7 @@ struct RiseSetSiderealTimes {
 
 // Sidereal times at which a body at right ascension ra and declination dec crosses the
 // horizon lowered by verticalShift, for north latitude (all radians).
-RiseSetSiderealTimes RiseSetSidereal(double ra, double dec, double latitude,
-                                     double verticalShift);
+RiseSetSiderealTimes RiseSetSidereal(double ra, double dec, double latitude, double verticalShift);
 
 // Positions the search's body at day number d and updates the sidereal times and status.
 void BodyAt(DayNumber d);

@@ -15,8 +15,8 @@ double SunLongitude(DayNumber d) {
   const double t = Centuries(d);
   const double t2 = t * t;
   const double meanLongitude = 279.69668 + 0.0003025 * t2 + RevolutionDegrees(100.0021359, t);
-  const double meanAnomaly = 358.47583 - (0.00015 + 0.0000033 * t) * t2 +
-                             RevolutionDegrees(99.99736042, t);
+  const double meanAnomaly =
+      358.47583 - (0.00015 + 0.0000033 * t) * t2 + RevolutionDegrees(99.99736042, t);
   const double eccentricity = 0.016751 - 0.0000418 * t - 0.000000126 * t2;
   const KeplerSolution orbit = SolveKepler(Radians(meanAnomaly), eccentricity);
 
@@ -26,9 +26,8 @@ double SunLongitude(DayNumber d) {
   const double g = Radians(312.69 + RevolutionDegrees(91.56766028, t));
   const double dm = Radians(350.74 - 0.00144 * t2 + RevolutionDegrees(1236.853095, t));
   const double h = Radians(231.19 + 20.2 * t);
-  const double perturbation = 0.00134 * std::cos(a) + 0.00154 * std::cos(b) +
-                              0.002 * std::cos(g) + 0.00179 * std::sin(dm) +
-                              0.00178 * std::sin(h);
+  const double perturbation = 0.00134 * std::cos(a) + 0.00154 * std::cos(b) + 0.002 * std::cos(g) +
+                              0.00179 * std::sin(dm) + 0.00178 * std::sin(h);
 
   double longitude = Radians(meanLongitude - meanAnomaly + perturbation) + orbit.trueAnomaly;
   WrapToRange(longitude, kTwoPi);

@@ -33,8 +33,8 @@ DayNumber DayNumberFromDate(std::int16_t month, double day, std::int16_t year) {
     const int a = y / 100;
     b = a / 4 + 2 - a;
   }
-  std::int32_t p = y >= 0 ? static_cast<std::int32_t>(365.25 * y)
-                          : static_cast<std::int32_t>(365.25 * y - 0.75);
+  std::int32_t p =
+      y >= 0 ? static_cast<std::int32_t>(365.25 * y) : static_cast<std::int32_t>(365.25 * y - 0.75);
   p -= 694025;  // with the final -0.5, moves the origin to 1900 January 0.5
   const int dm = static_cast<int>(30.6001 * (m + 1));
   return static_cast<double>(b + p + dm) + day - 0.5;
@@ -72,9 +72,13 @@ void WrapToRange(double& x, double range) {
   while (x >= range) x -= range;
 }
 
-DayNumber MidnightOf(DayNumber d) { return std::floor(d - 0.5) + 0.5; }
+DayNumber MidnightOf(DayNumber d) {
+  return std::floor(d - 0.5) + 0.5;
+}
 
-double HoursSinceMidnight(DayNumber d) { return (d - MidnightOf(d)) * 24.0; }
+double HoursSinceMidnight(DayNumber d) {
+  return (d - MidnightOf(d)) * 24.0;
+}
 
 double SiderealBase(DayNumber midnight) {
   const std::int16_t year = DateFromDayNumber(midnight).year;
@@ -97,8 +101,8 @@ double GreenwichSiderealTime(DayNumber midnight, double utHours) {
 }
 
 double LocalSiderealTime(DayNumber d, double eastLongitude) {
-  double lst = GreenwichSiderealTime(MidnightOf(d), HoursSinceMidnight(d)) +
-               Degrees(eastLongitude) / 15.0;
+  double lst =
+      GreenwichSiderealTime(MidnightOf(d), HoursSinceMidnight(d)) + Degrees(eastLongitude) / 15.0;
   WrapToRange(lst, 24.0);
   return lst;
 }

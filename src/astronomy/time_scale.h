@@ -10,11 +10,13 @@ namespace solunex::astronomy {
 using DayNumber = double;
 
 // Julian centuries since the epoch, the argument of every series.
-inline double Centuries(DayNumber d) { return d / 36525.0; }
+inline double Centuries(DayNumber d) {
+  return d / 36525.0;
+}
 
 struct CalendarDate {
-  std::int16_t month = 1;  // 1..12
-  double day = 1.0;        // day of the month with its fraction
+  std::int16_t month = 1;    // 1..12
+  double day = 1.0;          // day of the month with its fraction
   std::int16_t year = 1900;  // negative years are BC, no year zero
 };
 

@@ -1,8 +1,8 @@
 #include "fixtures.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -72,8 +72,12 @@ shell::Selection PlaceOn(std::int16_t latitude, std::int16_t longitude, int mont
   return selection;
 }
 
-shell::Selection HartfordOn(int month, int day) { return PlaceOn(4146, 7241, month, day); }
-shell::Selection NewLondonOn(int month, int day) { return PlaceOn(4121, 7206, month, day); }
+shell::Selection HartfordOn(int month, int day) {
+  return PlaceOn(4146, 7241, month, day);
+}
+shell::Selection NewLondonOn(int month, int day) {
+  return PlaceOn(4121, 7206, month, day);
+}
 
 std::int64_t ChartInstant(int month, int day, int zoneHoursWest) {
   const std::int64_t days = platform::DaysFromCivil(1994, month - 1, day) - 1;

@@ -27,7 +27,9 @@ double Ut1994(int month, int day, int hour, int minute);
 double AngleDifference(double a, double b);
 
 // Hours and minutes as decimal hours.
-constexpr double Clock(int hours, int minutes) { return hours + minutes / 60.0; }
+constexpr double Clock(int hours, int minutes) {
+  return hours + minutes / 60.0;
+}
 
 struct RiseSetReference {
   std::string place;
@@ -41,7 +43,7 @@ struct RiseSetReference {
 struct PositionReference {
   double dayNumber = 0.0;
   std::string utc;
-  double sunLongitude = 0.0, sunRa = 0.0, sunDec = 0.0;  // degrees, hours, degrees
+  double sunLongitude = 0.0, sunRa = 0.0, sunDec = 0.0;                // degrees, hours, degrees
   double moonLongitude = 0.0, moonLatitude = 0.0, moonParallax = 0.0;  // degrees
   double moonRa = 0.0, moonDec = 0.0;                                  // hours, degrees
   double gst = 0.0;                                                    // hours

@@ -88,9 +88,9 @@ TEST(ComputeFourDays, DaylightTimeStartsAndEndsOnTheDayItDoes) {
     double zones[4];
   };
   const Case cases[] = {
-      {4, 1, {5, 5, 5, 4}},    // 3 April, first Sunday of April, is day 3
+      {4, 1, {5, 5, 5, 4}},  // 3 April, first Sunday of April, is day 3
       {4, 2, {5, 5, 4, 4}},
-      {4, 4, {4, 4, 4, 4}},    // starts in daylight time: applied from day 0
+      {4, 4, {4, 4, 4, 4}},  // starts in daylight time: applied from day 0
       {7, 1, {4, 4, 4, 4}},
       {10, 29, {4, 4, 5, 5}},  // 30 October, last Sunday of October, is day 2
       {10, 31, {5, 5, 5, 5}},
@@ -99,7 +99,8 @@ TEST(ComputeFourDays, DaylightTimeStartsAndEndsOnTheDayItDoes) {
   for (const Case& c : cases) {
     RunHartford(c.month, c.day);
     for (int k = 0; k < 4; ++k)
-      EXPECT_EQ(FourDayOutcomes()[k].zoneHours, c.zones[k]) << c.month << "-" << c.day << " day " << k;
+      EXPECT_EQ(FourDayOutcomes()[k].zoneHours, c.zones[k])
+          << c.month << "-" << c.day << " day " << k;
   }
 }
 
@@ -139,7 +140,7 @@ TEST(PackedDegrees, ConvertsDegreesAndMinutes) {
   };
   const Case cases[] = {
       {7327, 73.45}, {4110, 41.0 + 10.0 / 60}, {4146, 41.0 + 46.0 / 60},
-      {0, 0.0},      {59, 59.0 / 60},           {-7327, -73.45},
+      {0, 0.0},      {59, 59.0 / 60},          {-7327, -73.45},
   };
   for (const Case& c : cases) EXPECT_NEAR(PackedDegrees(c.packed), c.degrees, 1e-12) << c.packed;
 }

@@ -19,17 +19,16 @@ TEST(ElongationPercent, IsLinearInTheAngleFromTheSun) {
     double percent;
   };
   const Case cases[] = {
-      {1.0, 0.0, 1.0, 0.0},                // conjunction on the ecliptic
-      {1.0 + kPi, 0.0, 1.0, 100.0},        // opposition
-      {1.0 + kPi / 2, 0.0, 1.0, 50.0},     // first quarter ...
-      {1.0 - kPi / 2, 0.0, 1.0, 50.0},     // ... and last: waxing and waning alike
-      {1.0 + kPi / 3, 0.0, 1.0, 100.0 / 3},  // not the lit fraction of the disc (25)
-      {0.1, 0.0, kTwoPi - 0.1, 100.0 * 0.2 / kPi},  // across 0
+      {1.0, 0.0, 1.0, 0.0},                           // conjunction on the ecliptic
+      {1.0 + kPi, 0.0, 1.0, 100.0},                   // opposition
+      {1.0 + kPi / 2, 0.0, 1.0, 50.0},                // first quarter ...
+      {1.0 - kPi / 2, 0.0, 1.0, 50.0},                // ... and last: waxing and waning alike
+      {1.0 + kPi / 3, 0.0, 1.0, 100.0 / 3},           // not the lit fraction of the disc (25)
+      {0.1, 0.0, kTwoPi - 0.1, 100.0 * 0.2 / kPi},    // across 0
       {1.0, Radians(5.0), 1.0, 100.0 * 5.0 / 180.0},  // the latitude keeps it off 0
   };
   for (const Case& c : cases)
-    EXPECT_NEAR(ElongationPercent(c.moonLongitude, c.moonLatitude, c.sunLongitude), c.percent,
-                1e-9)
+    EXPECT_NEAR(ElongationPercent(c.moonLongitude, c.moonLatitude, c.sunLongitude), c.percent, 1e-9)
         << c.moonLongitude << " " << c.sunLongitude;
 }
 
@@ -40,8 +39,8 @@ TEST(IlluminationPercent, AtInstantsOf1994) {
     double nearness;
   };
   const Case cases[] = {
-      {34462.1, 6.8, 0.04},  // 1994 May 9, 14h24 UT, the Moon near apogee
-      {34477.1, 95.7, 0.94}, // May 24, 14h24 UT, near perigee
+      {34462.1, 6.8, 0.04},   // 1994 May 9, 14h24 UT, the Moon near apogee
+      {34477.1, 95.7, 0.94},  // May 24, 14h24 UT, near perigee
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(IlluminationPercent(c.d), c.percent, 0.05) << c.d;

@@ -53,8 +53,8 @@ TEST(MoonPosition, StaysWithinItsRangesThroughTheYear) {
 TEST(MoonPosition, MovesAboutThirteenDegreesADayBeforeAndAfterTheEpoch) {
   // Before 1900 the revolution fractions are negative; the motion must not notice.
   for (DayNumber start : {34400.0, -0.7, -18202.25, -36500.0}) {
-    const double step = std::remainder(
-        MoonPosition(start + 1.0).longitude - MoonPosition(start).longitude, kTwoPi);
+    const double step =
+        std::remainder(MoonPosition(start + 1.0).longitude - MoonPosition(start).longitude, kTwoPi);
     EXPECT_GT(Degrees(step), 11.5) << start;
     EXPECT_LT(Degrees(step), 15.5) << start;
   }

@@ -3,11 +3,11 @@
 // term or a constant shows as a difference well beyond them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <algorithm>
-#include <string>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "astronomy/angles.h"
@@ -37,10 +37,14 @@ struct Tolerance {
 // Sun in degrees; Moon in degrees (its longitude error is mostly the minute by which
 // Universal Time runs behind the ephemeris' time scale); sidereal time in seconds.
 constexpr Tolerance kPositionTolerances[] = {
-    {"Sun apparent longitude", 0.006}, {"Sun right ascension", 0.006},
-    {"Sun declination", 0.002},        {"Moon longitude", 0.02},
-    {"Moon latitude", 0.005},          {"Moon parallax", 0.0002},
-    {"Moon right ascension", 0.02},    {"Moon declination", 0.008},
+    {"Sun apparent longitude", 0.006},
+    {"Sun right ascension", 0.006},
+    {"Sun declination", 0.002},
+    {"Moon longitude", 0.02},
+    {"Moon latitude", 0.005},
+    {"Moon parallax", 0.0002},
+    {"Moon right ascension", 0.02},
+    {"Moon declination", 0.008},
     {"Greenwich sidereal time (s)", 2.0},
 };
 
@@ -94,7 +98,9 @@ constexpr double kMoonMinutes = 3.0;
 // event this close to midnight may be missed, or found as the next or previous day's.
 constexpr double kNearMidnightMinutes = 10.0;
 
-double MinutesFromMidnight(double hours) { return std::min(hours, 24.0 - hours) * 60.0; }
+double MinutesFromMidnight(double hours) {
+  return std::min(hours, 24.0 - hours) * 60.0;
+}
 
 struct Place {
   const char* name;
@@ -124,8 +130,8 @@ TEST(ReferenceRiseSet, EveryDayOf1994AtHartfordAndNewLondon) {
                     ChartInstant(row.month, row.day));
     const DayEvents& ours = FourDayEvents()[1];
     const DaySearchOutcome& outcome = FourDayOutcomes()[1];
-    const std::string where = row.place + " " + std::to_string(row.month) + "-" +
-                              std::to_string(row.day);
+    const std::string where =
+        row.place + " " + std::to_string(row.month) + "-" + std::to_string(row.day);
     ASSERT_EQ(outcome.zoneHours, row.zone) << where << ": not the same clock";
 
     for (const EventKind& event : kEvents) {
@@ -163,8 +169,8 @@ TEST(ReferenceRiseSet, EveryDayOf1994AtHartfordAndNewLondon) {
     }
   }
   std::printf("Largest differences: Sun %.2f min, Moon %.2f min\n", worstSun, worstMoon);
-  std::printf("Moon events missed within %.0f minutes of midnight: %d:%s\n",
-              kNearMidnightMinutes, missedCount, missed.c_str());
+  std::printf("Moon events missed within %.0f minutes of midnight: %d:%s\n", kNearMidnightMinutes,
+              missedCount, missed.c_str());
   RecordProperty("missedMoonEvents", missedCount);
 }
 

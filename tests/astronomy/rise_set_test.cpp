@@ -54,14 +54,10 @@ TEST(RiseSetSidereal, StatusesForBodiesThatDoNotCrossTheHorizon) {
     std::int16_t status;
   };
   const Case cases[] = {
-      {90.0, 10.0, 2},    // observer at a pole: undefined
-      {-90.0, -10.0, 2},
-      {41.8, 60.0, -1},   // circumpolar
-      {41.8, -60.0, 1},   // never above
-      {80.0, 20.0, -1},
-      {80.0, -20.0, 1},
-      {-80.0, 20.0, 1},
-      {-80.0, -20.0, -1},
+      {90.0, 10.0, 2},                      // observer at a pole: undefined
+      {-90.0, -10.0, 2}, {41.8, 60.0, -1},  // circumpolar
+      {41.8, -60.0, 1},                     // never above
+      {80.0, 20.0, -1},  {80.0, -20.0, 1}, {-80.0, 20.0, 1}, {-80.0, -20.0, -1},
   };
   for (const Case& c : cases) {
     const RiseSetSiderealTimes times =
@@ -171,7 +167,9 @@ TEST(FindRiseSet, BoundsFlagsMarkSunTimesAtMidnightAndNeverTheMoons) {
 }
 
 int toggles = 0;
-void CountToggle() { ++toggles; }
+void CountToggle() {
+  ++toggles;
+}
 
 TEST(FindRiseSet, WorkingIndicatorIsToggledInPairs) {
   toggles = 0;

@@ -31,8 +31,8 @@ TEST(SunAndMoon, AgreeAtTheNewAndFullMoonsOf1994) {
       {Ut1994(11, 18, 6, 57), 180.0},  // full Moon
   };
   for (const Case& c : cases) {
-    const double separation =
-        AngleDifferenceDegrees(MoonPosition(c.d).longitude, SunLongitude(c.d) + Radians(c.separation));
+    const double separation = AngleDifferenceDegrees(MoonPosition(c.d).longitude,
+                                                     SunLongitude(c.d) + Radians(c.separation));
     EXPECT_LE(std::fabs(separation), 0.02) << c.d;
   }
 }
@@ -69,9 +69,9 @@ TEST(SolveKepler, SolvesTheEquationAndReducesLargeAnomalies) {
     EXPECT_NEAR(base.eccentricAnomaly - e * std::sin(base.eccentricAnomaly), m, 1e-6) << m;
     for (int turns : {1, 3, -1, -4}) {
       const KeplerSolution shifted = SolveKepler(m + turns * kTwoPi, e);
-      const double reduced = m + turns * kTwoPi - kTwoPi * std::trunc((m + turns * kTwoPi) / kTwoPi);
-      EXPECT_NEAR(shifted.eccentricAnomaly - e * std::sin(shifted.eccentricAnomaly), reduced,
-                  1e-6)
+      const double reduced =
+          m + turns * kTwoPi - kTwoPi * std::trunc((m + turns * kTwoPi) / kTwoPi);
+      EXPECT_NEAR(shifted.eccentricAnomaly - e * std::sin(shifted.eccentricAnomaly), reduced, 1e-6)
           << m << " + " << turns << " turns";
       EXPECT_NEAR(std::remainder(shifted.trueAnomaly - base.trueAnomaly, kTwoPi), 0.0, 1e-6);
     }
@@ -109,10 +109,10 @@ TEST(EclipticToEquatorial, KnownDirectionsOnTheSky) {
     double dec;
   };
   const Case cases[] = {
-      {0.0, 0.0, 0.0, 0.0},                      // the vernal equinox
-      {0.0, kPi, kPi, 0.0},                      // the autumnal equinox
-      {0.0, kPi / 2, kPi / 2, obliquity},        // summer solstice: cos(longitude) ~ 0, > 0
-      {0.0, 3 * kPi / 2, 3 * kPi / 2, -obliquity},  // winter solstice: cos(longitude) < 0
+      {0.0, 0.0, 0.0, 0.0},                              // the vernal equinox
+      {0.0, kPi, kPi, 0.0},                              // the autumnal equinox
+      {0.0, kPi / 2, kPi / 2, obliquity},                // summer solstice: cos(longitude) ~ 0, > 0
+      {0.0, 3 * kPi / 2, 3 * kPi / 2, -obliquity},       // winter solstice: cos(longitude) < 0
       {kPi / 2, 1.0, 3 * kPi / 2, kPi / 2 - obliquity},  // the ecliptic poles
       {-kPi / 2, 1.0, kPi / 2, -(kPi / 2 - obliquity)},
   };

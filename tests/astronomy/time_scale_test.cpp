@@ -18,17 +18,16 @@ struct DateCase {
 
 // Exact day numbers: whole numbers at 12h UT, .5 at 0h UT.
 constexpr DateCase kDates[] = {
-    {1, 1.0, 1994, 34333.5},       // the prediction year
-    {1, 0.5, 1900, 0.0},           // the epoch
-    {1, 1.5, 2000, 36525.0},       // J2000
-    {1, 0.0, 1994, 34332.5},       // January 0 is December 31 of the year before
-    {12, 31.75, 1994, 34698.25},
-    {10, 4.0, 1582, -115860.5},    // last Julian day ...
-    {10, 15.0, 1582, -115859.5},   // ... and the first Gregorian day after it
-    {1, 1.0, -1, -693962.5},       // 1 BC, the astronomical year 0 (Julian Date 1721057.5)
-    {1, 1.5, -4713, -2415020.0},   // Julian Date 0
-    {3, 1.0, 1900, 59.5},          // 1900 is not a Gregorian leap year
-    {3, 1.0, 2000, 36584.5},       // 2000 is
+    {1, 1.0, 1994, 34333.5},  // the prediction year
+    {1, 0.5, 1900, 0.0},      // the epoch
+    {1, 1.5, 2000, 36525.0},  // J2000
+    {1, 0.0, 1994, 34332.5},  // January 0 is December 31 of the year before
+    {12, 31.75, 1994, 34698.25}, {10, 4.0, 1582, -115860.5},  // last Julian day ...
+    {10, 15.0, 1582, -115859.5},  // ... and the first Gregorian day after it
+    {1, 1.0, -1, -693962.5},      // 1 BC, the astronomical year 0 (Julian Date 1721057.5)
+    {1, 1.5, -4713, -2415020.0},  // Julian Date 0
+    {3, 1.0, 1900, 59.5},         // 1900 is not a Gregorian leap year
+    {3, 1.0, 2000, 36584.5},      // 2000 is
 };
 
 TEST(DayNumber, FromDateGivesTheDayNumbersOfKnownInstants) {
@@ -86,9 +85,9 @@ TEST(WrapToRange, BringsValuesIntoTheHalfOpenRange) {
     double wrapped;
   };
   const Case cases[] = {
-      {24.0, 24.0, 0.0},   {-0.5, 24.0, 23.5}, {0.0, 24.0, 0.0},
-      {49.5, 24.0, 1.5},   {-48.25, 24.0, 23.75},
-      {kTwoPi, kTwoPi, 0.0}, {7.0, kTwoPi, 7.0 - kTwoPi}, {-1.0, kTwoPi, kTwoPi - 1.0},
+      {24.0, 24.0, 0.0},           {-0.5, 24.0, 23.5},           {0.0, 24.0, 0.0},
+      {49.5, 24.0, 1.5},           {-48.25, 24.0, 23.75},        {kTwoPi, kTwoPi, 0.0},
+      {7.0, kTwoPi, 7.0 - kTwoPi}, {-1.0, kTwoPi, kTwoPi - 1.0},
   };
   for (const Case& c : cases) {
     double x = c.value;
@@ -106,11 +105,9 @@ TEST(Midnight, SplitsADayNumberIntoUtMidnightAndHours) {
     double hours;
   };
   const Case cases[] = {
-      {34333.5, 34333.5, 0.0},    // 0h UT is its own midnight
-      {34333.75, 34333.5, 6.0},
-      {34334.0, 34333.5, 12.0},   // noon
-      {34334.49, 34333.5, 23.76},
-      {-0.25, -0.5, 6.0},         // before the epoch
+      {34333.5, 34333.5, 0.0},                               // 0h UT is its own midnight
+      {34333.75, 34333.5, 6.0},   {34334.0, 34333.5, 12.0},  // noon
+      {34334.49, 34333.5, 23.76}, {-0.25, -0.5, 6.0},        // before the epoch
   };
   for (const Case& c : cases) {
     EXPECT_DOUBLE_EQ(MidnightOf(c.d), c.midnight) << c.d;
@@ -121,8 +118,8 @@ TEST(Midnight, SplitsADayNumberIntoUtMidnightAndHours) {
 TEST(SiderealTime, GreenwichAtTheStartOf1994) {
   EXPECT_NEAR(GreenwichSiderealTime(34333.5, 0.0), 6.694, 0.001);
   // One solar hour later the sidereal clock has gained about ten seconds.
-  EXPECT_NEAR(GreenwichSiderealTime(34333.5, 1.0) - GreenwichSiderealTime(34333.5, 0.0),
-              1.0027379, 1e-7);
+  EXPECT_NEAR(GreenwichSiderealTime(34333.5, 1.0) - GreenwichSiderealTime(34333.5, 0.0), 1.0027379,
+              1e-7);
 }
 
 TEST(SiderealTime, CachedBaseFollowsTheMidnightAskedFor) {
