@@ -1,0 +1,23 @@
+// Draws video memory on the curses screen: each cell as the Unicode glyph of its
+// code-page-437 byte in the look of its attribute, only the cells that changed since the
+// last drawing, and the cursor where video memory has it. A terminal smaller than the
+// 80 x 25 screen gets a message asking for a larger one instead.
+#pragma once
+
+namespace solunex::platform::terminal {
+
+// Starts drawing on the current curses screen, in colour when allowed and the terminal
+// has at least 8 colours. Where the terminal can redefine its colours they are set to the
+// PC's (brown is not the terminal's dark yellow). Returns whether it draws in colour.
+bool StartPainter(bool coloursAllowed);
+// Whether StartPainter redefined the terminal's colours.
+bool PaletteChanged();
+void StopPainter();
+
+// The next drawing redraws every cell (after a resize, or when the screen was lost).
+void InvalidatePainting();
+bool TerminalTooSmall();
+// Brings the terminal up to date with video memory and shows it.
+void PaintScreen();
+
+}  // namespace solunex::platform::terminal

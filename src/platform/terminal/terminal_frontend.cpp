@@ -1,0 +1,198 @@
+#include "platform/terminal/terminal_frontend.h"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <sys/ioctl.h>
+#include <term.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/input.h"
+#include "platform/terminal/screen_painter.h"
+#include "platform/terminal/terminal_input.h"
+#include "platform/terminal/terminal_signals.h"
+#include "platform/video.h"
+
+namespace solunex::platform::terminal {
+namespace {
+
+// How long curses waits after Esc for the rest of a key's sequence; it also bounds how
+// soon a lone Esc is seen.
+constexpr int kEscapeDelayMilliseconds = 25;
+// A poll that does not wait still waits this long for input when none has arrived, so
+// that a loop of polls does not spin.
+constexpr int kIdlePollMilliseconds = 10;
+constexpr int kWaitWithoutLimit = -1;
+
+// The frontend that has the terminal, for the exit handler.
+TerminalFrontend* running = nullptr;
+
+void StopAtExit() {
+  if (running != nullptr) running->Stop();
+}
+
+bool LocaleIsUtf8() {
+  const char* codeset = nl_langinfo(CODESET);
+  return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
+}
+
+// Glyphs go to the terminal as UTF-8: use the user's character locale when it is UTF-8,
+// else the plain UTF-8 locale. Only the character type is set, so that numbers are still
+// written the same everywhere.
+bool UseUtf8Characters(std::string& error) {
+  if (std::setlocale(LC_CTYPE, "") != nullptr && LocaleIsUtf8()) return true;
+  if (std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr && LocaleIsUtf8()) return true;
+  error = "the terminal needs a UTF-8 locale (LANG=C.UTF-8 will do)";
+  return false;
+}
+
+bool ColoursAllowed() {
+  const char* noColour = std::getenv("NO_COLOR");
+  return noColour == nullptr || noColour[0] == '\0';
+}
+
+void AppendCapability(std::string& text, const char* name) {
+  const char* value = tigetstr(name);
+  if (value != nullptr && value != reinterpret_cast<const char*>(-1)) text += value;
+}
+
+// What a crash sends to give the screen back: mouse reporting off, plain attributes, the
+// terminal's own colours, the cursor shown, the keypad in its normal mode, the normal
+// screen.
+std::string CrashResetText(bool mouse, bool paletteChanged) {
+  std::string text;
+  if (mouse) text += MouseOffText();
+  AppendCapability(text, "sgr0");
+  if (paletteChanged) AppendCapability(text, "oc");
+  AppendCapability(text, "cnorm");
+  AppendCapability(text, "rmkx");
+  AppendCapability(text, "rmcup");
+  return text;
+}
+
+}  // namespace
+
+TerminalFrontend::~TerminalFrontend() {
+  Stop();
+}
+
+bool TerminalFrontend::Start(std::string& error) {
+  if (running_) return true;
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    error = "standard input and output are not a terminal";
+    return false;
+  }
+  if (running != nullptr) {
+    error = "the terminal is already in use";
+    return false;
+  }
+  if (tcgetattr(STDIN_FILENO, &savedModes_) != 0) {
+    error = std::string("cannot read the terminal's modes: ") + std::strerror(errno);
+    return false;
+  }
+  savedCharacterLocale_ = std::setlocale(LC_CTYPE, nullptr);
+  if (!UseUtf8Characters(error)) {
+    std::setlocale(LC_CTYPE, savedCharacterLocale_.c_str());
+    return false;
+  }
+  InstallRequestHandlers();
+  screen_ = newterm(nullptr, stdout, stdin);
+  if (screen_ == nullptr) {
+    RestoreSignalHandlers();
+    std::setlocale(LC_CTYPE, savedCharacterLocale_.c_str());
+    const char* type = std::getenv("TERM");
+    error = std::string("cannot set up the terminal of type \"") + (type ? type : "") + "\"";
+    return false;
+  }
+  set_term(screen_);
+  raw();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  nodelay(stdscr, TRUE);
+  set_escdelay(kEscapeDelayMilliseconds);
+
+  if (!StartPainter(ColoursAllowed())) SetVideoMode(kMonochromeTextMode);
+  const bool mouse = StartMouse();
+  SetMousePresent(mouse);
+  InstallCrashHandlers(STDIN_FILENO, STDOUT_FILENO, savedModes_,
+                       CrashResetText(mouse, PaletteChanged()));
+
+  static bool exitHandlerRegistered = false;
+  if (!exitHandlerRegistered) exitHandlerRegistered = std::atexit(StopAtExit) == 0;
+  running = this;
+  running_ = true;
+  return true;
+}
+
+void TerminalFrontend::Stop() {
+  if (!running_) return;
+  running_ = false;
+  running = nullptr;
+  StopMouse();
+  SetMousePresent(false);
+  StopPainter();
+  endwin();
+  delscreen(screen_);
+  screen_ = nullptr;
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &savedModes_);
+  RestoreSignalHandlers();
+  std::setlocale(LC_CTYPE, savedCharacterLocale_.c_str());
+}
+
+void TerminalFrontend::PollInput(bool wait) {
+  if (!running_) {
+    if (wait) throw QuitRequest{};
+    return;
+  }
+  if (DeliverPending()) return;
+  do {
+    const int timeout = wait ? kWaitWithoutLimit : kIdlePollMilliseconds;
+    if (WaitForTerminal(STDIN_FILENO, timeout) == WaitResult::kClosed) throw QuitRequest{};
+    if (DeliverPending()) return;
+  } while (wait);
+}
+
+void TerminalFrontend::Present() {
+  if (running_) PaintScreen();
+}
+
+void TerminalFrontend::Beep() {
+  if (running_) beep();
+}
+
+void TerminalFrontend::Pause(int milliseconds) {
+  if (!running_) return;
+  PaintScreen();
+  napms(milliseconds);
+}
+
+bool TerminalFrontend::TakeSignals() {
+  if (EndRequested()) throw QuitRequest{};
+  if (TakeResize()) FollowWindowSize();
+  if (!TakeInterrupt()) return false;
+  RequestUserBreak();
+  return true;
+}
+
+bool TerminalFrontend::DeliverPending() {
+  const bool userBreak = TakeSignals();
+  PaintScreen();
+  return ReadTerminalInput(TerminalTooSmall()) || userBreak;
+}
+
+void TerminalFrontend::FollowWindowSize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    resizeterm(size.ws_row, size.ws_col);
+  }
+  InvalidatePainting();
+}
+
+}  // namespace solunex::platform::terminal

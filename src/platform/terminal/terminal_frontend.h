@@ -1,0 +1,54 @@
+// The terminal frontend: shows video memory in the terminal through curses and turns the
+// terminal's keys and mouse into PC keys and mouse events. It takes the terminal over in
+// Start and gives it back, exactly as it was found, in Stop: on a normal end, on a
+// request to end (SIGTERM, SIGHUP, Ctrl+C outside the chart), at exit, and on a crash.
+#pragma once
+
+#include <termios.h>
+
+#include <string>
+
+#include "platform/frontend.h"
+
+// The curses screen (SCREEN), kept out of this header.
+struct screen;
+
+namespace solunex::platform::terminal {
+
+class TerminalFrontend final : public Frontend {
+ public:
+  TerminalFrontend() = default;
+  TerminalFrontend(const TerminalFrontend&) = delete;
+  TerminalFrontend& operator=(const TerminalFrontend&) = delete;
+  ~TerminalFrontend() override;
+
+  // Takes over the terminal of standard input and output. False, with a one-line message
+  // in error, when they are not a terminal or the terminal cannot be set up. A terminal
+  // with fewer than 8 colours, or NO_COLOR set, makes the video mode monochrome (7).
+  bool Start(std::string& error);
+  // Gives the terminal back as it was found. Does nothing when not started.
+  void Stop();
+
+  // Also throws QuitRequest after SIGTERM or SIGHUP, or when the terminal has gone away;
+  // Ctrl+C (or SIGINT) is a user break.
+  void PollInput(bool wait) override;
+  void Present() override;
+  void Beep() override;
+  // Shows the screen, then waits; keys typed meanwhile wait for the next poll.
+  void Pause(int milliseconds) override;
+
+ private:
+  // Takes up the noted signals; true when a user break was requested.
+  bool TakeSignals();
+  // Takes up signals, shows the screen and posts the input that has arrived; true when
+  // anything was posted.
+  bool DeliverPending();
+  void FollowWindowSize();
+
+  bool running_ = false;
+  ::screen* screen_ = nullptr;
+  termios savedModes_{};
+  std::string savedCharacterLocale_;
+};
+
+}  // namespace solunex::platform::terminal

@@ -1,0 +1,19 @@
+// Input from the curses screen: keys as PC keys, the xterm mouse as motion in pixels of
+// the text-mode mouse plane and button releases, all posted through platform/input.h.
+#pragma once
+
+namespace solunex::platform::terminal {
+
+// Turns on mouse reporting, motion included. Returns whether the terminal has a mouse.
+bool StartMouse();
+// Turns motion reporting off again (curses turns off the rest when it ends).
+void StopMouse();
+// The text that turns every kind of mouse reporting off, for a crash.
+const char* MouseOffText();
+
+// Reads all input that has arrived and posts it. While discarding (the screen cannot be
+// shown) keys and mouse events are dropped, all but Ctrl+C. Returns whether anything was
+// posted or a user break requested.
+bool ReadTerminalInput(bool discard);
+
+}  // namespace solunex::platform::terminal

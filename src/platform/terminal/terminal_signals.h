@@ -1,0 +1,35 @@
+// Signals while the terminal frontend runs. Requests to end (SIGTERM, SIGHUP), an
+// interrupt (SIGINT) and a change of the window size (SIGWINCH) are only noted by their
+// handlers and taken up by the next input poll. A crash signal (SIGSEGV, SIGBUS, SIGFPE,
+// SIGILL, SIGABRT) gives the terminal back on the spot, with async-signal-safe calls
+// only, and is raised again with its default action.
+#pragma once
+
+#include <termios.h>
+
+#include <string>
+
+namespace solunex::platform::terminal {
+
+// Handlers for the noted signals; install them before curses starts so that curses
+// leaves these signals to us.
+void InstallRequestHandlers();
+// Crash handlers that send the reset text to outputFd (screen, cursor and mouse back as
+// they were) and write the saved modes back to the terminal of inputFd.
+void InstallCrashHandlers(int inputFd, int outputFd, const termios& savedModes,
+                          const std::string& resetText);
+// Puts back every handler these functions replaced.
+void RestoreSignalHandlers();
+
+// Whether a request to end the run has arrived.
+bool EndRequested();
+// Take (and clear) a noted interrupt or window size change.
+bool TakeInterrupt();
+bool TakeResize();
+
+enum class WaitResult { kReady, kClosed };
+// Waits until the terminal has input, a noted signal arrives or the timeout passes
+// (a negative timeout waits without limit). kClosed when the terminal has gone away.
+WaitResult WaitForTerminal(int terminalFd, int timeoutMilliseconds);
+
+}  // namespace solunex::platform::terminal
