@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs every Debian package that building, testing and running Solunex needs.
-# Does nothing when all of them are already present.
+# Does nothing when all of them are already present. With --fuzz, also what the fuzzing
+# build needs.
 set -eu
 
 PACKAGES="build-essential cmake pkg-config git
@@ -8,6 +9,9 @@ libncurses-dev libchafa-dev libglib2.0-dev libsdl2-dev libpng-dev zlib1g-dev
 hershey-fonts-data console-data
 libcli11-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
 tmux ncurses-term"
+
+# The libFuzzer build needs clang and its runtime; only with --fuzz.
+[ "${1:-}" = "--fuzz" ] && PACKAGES="$PACKAGES clang libclang-rt-14-dev"
 
 missing=""
 for p in $PACKAGES; do

@@ -38,11 +38,17 @@ const std::map<std::string, ScriptEvent, std::less<>>& NamedKeys() {
         {"MiddleUp", {Kind::kMouseRelease, mouse_event::kMiddleReleased}},
         {"Break", {Kind::kBreak, 0}},
     };
+    // Built by appending: GCC 12 warns falsely about operator+ on short strings.
+    const auto named = [](const char* prefix, const std::string& suffix) {
+      std::string name = prefix;
+      name.append(suffix);
+      return name;
+    };
     for (int f = 1; f <= 10; ++f)
-      m["F" + std::to_string(f)] = {Kind::kExtendedKey, scan::kF1 + f - 1};
+      m[named("F", std::to_string(f))] = {Kind::kExtendedKey, scan::kF1 + f - 1};
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
-      m[std::string("Alt+") + letter] = {Kind::kExtendedKey, scan::AltLetter(letter)};
-      m[std::string("Ctrl+") + letter] = {Kind::kKey, letter - 'A' + 1};
+      m[named("Alt+", std::string(1, letter))] = {Kind::kExtendedKey, scan::AltLetter(letter)};
+      m[named("Ctrl+", std::string(1, letter))] = {Kind::kKey, letter - 'A' + 1};
     }
     return m;
   }();
@@ -124,7 +130,8 @@ KeyScript ParseKeyScript(std::string_view text) {
     } else if (token.size() == 1) {
       script.events.push_back({Kind::kKey, static_cast<unsigned char>(token.front())});
     } else {
-      script.error = "unknown key name in key script: " + std::string(token);
+      script.error = "unknown key name in key script: ";
+      script.error.append(token);
       return script;
     }
   }

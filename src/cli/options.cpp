@@ -1,0 +1,67 @@
+#include "cli/options.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "platform/clock.h"
+
+namespace solunex::cli {
+namespace {
+
+constexpr int kUsageError = 2;
+const char* const kVersion = "solunex 1.0 (Connecticut, release 'H')";
+
+}  // namespace
+
+ParseResult ParseOptions(int argc, const char* const* argv) {
+  ParseResult result;
+  Options& options = result.options;
+  CLI::App app{"Fishing and wildlife-activity predictions for Connecticut, 1994.", "solunex"};
+  app.set_version_flag("--version", kVersion);
+  std::string now;
+
+  auto* headless = app.add_flag("--headless", options.headless,
+                                "run without a screen, keys from a script");
+  app.add_option("--keys", options.keysFile, "key script file (headless)")
+      ->check(CLI::ExistingFile)
+      ->needs(headless);
+  app.add_option("--keys-text", options.keysText, "key script text, e.g. \"Down Enter Esc\"")
+      ->needs(headless);
+  app.add_option("--screens", options.screensDirectory,
+                 "directory for a record of the screen at every wait for a key")
+      ->needs(headless);
+  app.add_option("--now", now, "fixed local clock, e.g. 1994-06-20T09:00");
+
+  ReportOptions report;
+  CLI::App* reportCommand =
+      app.add_subcommand("report", "print the prediction for a place and date, no screen");
+  reportCommand
+      ->add_option("--place", report.place,
+                   "\"Hartford, Hartford F-H\" as the name search lists it, or letters \"A K O\"")
+      ->required();
+  reportCommand->add_option("--date", report.date, "MM-DD of 1994")->required();
+  reportCommand->add_flag("--json", report.json, "JSON instead of text");
+
+  try {
+    app.parse(argc, argv);
+    if (!now.empty()) {
+      options.now = platform::ParseLocalDateTime(now);
+      if (!options.now)
+        throw CLI::ValidationError("--now", "expected YYYY-MM-DDTHH:MM, got '" + now + "'");
+    }
+    if (reportCommand->parsed()) options.report = report;
+  } catch (const CLI::CallForHelp& e) {
+    result.exit = true;
+    result.exitStatus = app.exit(e);
+  } catch (const CLI::CallForVersion& e) {
+    result.exit = true;
+    result.exitStatus = app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::fprintf(stderr, "solunex: %s\n", e.what());
+    result.exit = true;
+    result.exitStatus = kUsageError;
+  }
+  return result;
+}
+
+}  // namespace solunex::cli

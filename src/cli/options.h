@@ -1,0 +1,29 @@
+// The command line of the program.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "cli/report.h"
+
+namespace solunex::cli {
+
+struct Options {
+  bool headless = false;
+  std::string keysFile;
+  std::optional<std::string> keysText;
+  std::string screensDirectory;
+  std::optional<std::int64_t> now;  // fixed clock, seconds since 1970 UTC
+  std::optional<ReportOptions> report;  // the report command instead of the screen
+};
+
+struct ParseResult {
+  Options options;
+  bool exit = false;    // help, version or an error was printed: end with exitStatus
+  int exitStatus = 0;
+};
+
+ParseResult ParseOptions(int argc, const char* const* argv);
+
+}  // namespace solunex::cli

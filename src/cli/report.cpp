@@ -1,0 +1,163 @@
+#include "cli/report.h"
+
+#include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "astronomy/four_days.h"
+#include "astronomy/rise_set.h"
+#include "calendar/month_tables.h"
+#include "cli/place_lookup.h"
+#include "locations/database.h"
+#include "platform/clock.h"
+#include "shell/selection.h"
+
+namespace solunex::cli {
+namespace {
+
+constexpr int kUsageError = 2;
+
+bool SetDate(const std::string& text) {
+  int month = 0, day = 0, consumed = 0;
+  if (std::sscanf(text.c_str(), "%2d-%2d%n", &month, &day, &consumed) != 2 ||
+      consumed != static_cast<int>(text.size()) || month < 1 || month > 12 || day < 1 ||
+      day > calendar::MonthLengths[month - 1])
+    return false;
+  shell::Selection& s = shell::TheSelection();
+  s.month = static_cast<std::int16_t>(month - 1);
+  s.day = static_cast<std::int16_t>(day);
+  s.firstWeekday = static_cast<std::int16_t>(calendar::FirstWeekdayOf(month - 1));
+  return true;
+}
+
+// 16:00 local standard time, in the platform's zone, of the day before the date.
+std::int64_t ChartStartInstant(const shell::Selection& s) {
+  const std::int64_t dayBefore = platform::DaysFromCivil(shell::kPredictionYear, s.month, s.day - 1);
+  return (dayBefore * 24 + 16 + platform::CurrentTimeZone().hoursWest) * 3600;
+}
+
+std::string IsoDate(int dayOffset) {
+  const shell::Selection& s = shell::TheSelection();
+  int year, month, day;
+  platform::CivilFromDays(platform::DaysFromCivil(shell::kPredictionYear, s.month, s.day) + dayOffset,
+                          year, month, day);
+  char text[40];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month + 1, day);
+  return text;
+}
+
+std::string ClockTime(double hours) {
+  const int minutes = static_cast<int>(std::lround(hours * 60.0));
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d:%02d", minutes / 60, minutes % 60);
+  return text;
+}
+
+bool NoEvent(std::int16_t outcome) {
+  return (outcome & (astronomy::kNeverRises | astronomy::kNeverSetsOrUndefined)) != 0;
+}
+bool RiseMissing(std::int16_t outcome) {
+  return NoEvent(outcome) || (outcome & astronomy::kRiseNotConverged) != 0;
+}
+bool SetMissing(std::int16_t outcome) {
+  return NoEvent(outcome) || (outcome & astronomy::kSetNotConverged) != 0;
+}
+
+std::string EventTime(double hours, bool missing) { return missing ? "none" : ClockTime(hours); }
+
+struct DayRow {
+  std::string date, sunrise, sunset, moonrise, moonset;
+  int sunOutcome, moonOutcome;
+  double zoneHours, illumination, nearness;
+};
+
+std::vector<DayRow> DayRows() {
+  std::vector<DayRow> rows;
+  for (int k = 0; k < 4; ++k) {
+    const astronomy::DayEvents& e = astronomy::FourDayEvents()[k];
+    const astronomy::DaySearchOutcome& o = astronomy::FourDayOutcomes()[k];
+    rows.push_back({IsoDate(k - 1), EventTime(e.sunrise, RiseMissing(o.sun)),
+                    EventTime(e.sunset, SetMissing(o.sun)),
+                    EventTime(e.moonrise, RiseMissing(o.moon)),
+                    EventTime(e.moonset, SetMissing(o.moon)), o.sun, o.moon, o.zoneHours,
+                    astronomy::MoonIllumination()[k], astronomy::MoonNearness()[k]});
+  }
+  return rows;
+}
+
+std::string PlaceLine(const shell::Selection& s) {
+  return std::string(s.placeName) + ", " + s.areaName;
+}
+
+std::string JsonReport(const std::vector<DayRow>& rows) {
+  const shell::Selection& s = shell::TheSelection();
+  nlohmann::ordered_json report;
+  report["place"] = s.placeName;
+  report["area"] = s.areaName;
+  report["state"] = locations::StateName();
+  report["latitude"] = s.latitude;
+  report["longitude"] = s.longitude;
+  report["timeZone"] = s.timeZone;
+  report["date"] = IsoDate(0);
+  for (const DayRow& row : rows) {
+    report["days"].push_back({{"date", row.date},
+                              {"sunrise", row.sunrise},
+                              {"sunset", row.sunset},
+                              {"moonrise", row.moonrise},
+                              {"moonset", row.moonset},
+                              {"sunOutcome", row.sunOutcome},
+                              {"moonOutcome", row.moonOutcome},
+                              {"zoneHours", row.zoneHours},
+                              {"illuminationPercent", row.illumination},
+                              {"nearness", row.nearness}});
+  }
+  return report.dump(2) + "\n";
+}
+
+std::string TextReport(const std::vector<DayRow>& rows) {
+  const shell::Selection& s = shell::TheSelection();
+  char line[160];
+  std::string text = PlaceLine(s) + ", " + locations::StateName() + "\n";
+  std::snprintf(line, sizeof line, "Located %d\u00B0%02d' N, %d\u00B0%02d' W; time zone %d\n",
+                s.latitude / 100, s.latitude % 100, s.longitude / 100, s.longitude % 100,
+                s.timeZone);
+  text += line;
+  std::snprintf(line, sizeof line, "Predictions for %s %d, %d\n\n",
+                calendar::MonthNames[s.month], s.day, shell::kPredictionYear);
+  text += line;
+  text += "Day         Sunrise Sunset  Moonrise Moonset  Sun  Moon  Zone  Illum.%  Nearness\n";
+  for (const DayRow& r : rows) {
+    std::snprintf(line, sizeof line, "%-11s %-7s %-7s %-8s %-8s 0x%02X 0x%02X %5.1f %7.1f %9.3f\n",
+                  r.date.c_str(), r.sunrise.c_str(), r.sunset.c_str(), r.moonrise.c_str(),
+                  r.moonset.c_str(), r.sunOutcome, r.moonOutcome, r.zoneHours, r.illumination,
+                  r.nearness);
+    text += line;
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string FormatReport(bool json) {
+  const shell::Selection& s = shell::TheSelection();
+  astronomy::ComputeFourDays(s, ChartStartInstant(s));
+  const std::vector<DayRow> rows = DayRows();
+  return json ? JsonReport(rows) : TextReport(rows);
+}
+
+int RunReport(const ReportOptions& options) {
+  std::string error;
+  if (!SelectPlace(options.place, error)) {
+    std::fprintf(stderr, "solunex report: %s\n", error.c_str());
+    return kUsageError;
+  }
+  if (!SetDate(options.date)) {
+    std::fprintf(stderr, "solunex report: bad date '%s' (expected MM-DD of 1994)\n",
+                 options.date.c_str());
+    return kUsageError;
+  }
+  std::fputs(FormatReport(options.json).c_str(), stdout);
+  return 0;
+}
+
+}  // namespace solunex::cli

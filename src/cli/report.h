@@ -1,0 +1,21 @@
+// `solunex report`: the prediction for one place and date without the screen.
+#pragma once
+
+#include <string>
+
+namespace solunex::cli {
+
+struct ReportOptions {
+  std::string place;
+  std::string date;  // MM-DD of 1994
+  bool json = false;
+};
+
+// Prints the report to standard output; 0, or 2 with a one-line error for an unknown
+// place or a bad date.
+int RunReport(const ReportOptions& options);
+
+// The report as text or JSON for a place and date already checked (tests use this).
+std::string FormatReport(bool json);
+
+}  // namespace solunex::cli

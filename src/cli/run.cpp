@@ -1,0 +1,93 @@
+#include "cli/run.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "platform/clock.h"
+#include "platform/headless_frontend.h"
+#include "platform/key_script.h"
+#include "platform/terminal/terminal_frontend.h"
+#include "shell/shell.h"
+
+namespace solunex::cli {
+namespace {
+
+constexpr int kFailure = 1;
+
+bool ReadFile(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+int Finish(const shell::ShellOutcome& outcome) {
+  std::fputs(outcome.message.c_str(), stdout);
+  std::fflush(stdout);
+  return outcome.exitStatus;
+}
+
+int RunHeadless(const Options& options) {
+  std::string text = options.keysText.value_or("");
+  if (!options.keysFile.empty() && !ReadFile(options.keysFile, text)) {
+    std::fprintf(stderr, "solunex: cannot read key script %s\n", options.keysFile.c_str());
+    return kFailure;
+  }
+  const platform::KeyScript script = platform::ParseKeyScript(text);
+  if (!script.error.empty()) {
+    std::fprintf(stderr, "solunex: %s\n", script.error.c_str());
+    return kFailure;
+  }
+  platform::HeadlessFrontend frontend(script.events);
+  if (!options.screensDirectory.empty()) {
+    std::error_code error;
+    std::filesystem::create_directories(options.screensDirectory, error);
+    if (error) {
+      std::fprintf(stderr, "solunex: cannot create %s: %s\n", options.screensDirectory.c_str(),
+                   error.message().c_str());
+      return kFailure;
+    }
+    frontend.WriteRecordsTo(options.screensDirectory);
+  }
+  platform::SetFrontend(&frontend);
+  const shell::ShellOutcome outcome = shell::RunShell();
+  platform::SetFrontend(nullptr);
+  if (!frontend.WriteError().empty()) {
+    std::fprintf(stderr, "solunex: %s\n", frontend.WriteError().c_str());
+    return kFailure;
+  }
+  return Finish(outcome);
+}
+
+int RunInTerminal() {
+  platform::terminal::TerminalFrontend frontend;
+  std::string error;
+  if (!frontend.Start(error)) {
+    std::fprintf(stderr, "solunex: %s\n", error.c_str());
+    return kFailure;
+  }
+  platform::SetFrontend(&frontend);
+  const shell::ShellOutcome outcome = shell::RunShell();
+  platform::SetFrontend(nullptr);
+  frontend.Stop();
+  return Finish(outcome);
+}
+
+}  // namespace
+
+int Run(const Options& options) {
+  if (options.now) platform::SetFixedNow(options.now);
+  if (options.report) return RunReport(*options.report);
+  return options.headless ? RunHeadless(options) : RunInTerminal();
+}
+
+int Main(int argc, const char* const* argv) {
+  const ParseResult parsed = ParseOptions(argc, argv);
+  if (parsed.exit) return parsed.exitStatus;
+  return Run(parsed.options);
+}
+
+}  // namespace solunex::cli
