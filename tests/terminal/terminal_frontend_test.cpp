@@ -214,6 +214,7 @@ TEST_F(TerminalFrontendInTmux, EveryWayOutGivesTheTerminalBack) {
     int exitStatus;
   } cases[] = {
       {"quit-key", "q", 0, "end", 0},
+      {"exit", "e", 0, "101", 5},
       {"ctrl-c", "C-c", 0, "quit", 0},
       {"sigterm", nullptr, SIGTERM, "quit", 0},
       {"sighup", nullptr, SIGHUP, "quit", 0},

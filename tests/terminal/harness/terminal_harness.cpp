@@ -1,10 +1,12 @@
 // Test harness for the terminal frontend: draws a test pattern, then logs each key (its
 // PC code, "0 SCAN" for extended keys) and mouse event to the file named on the command
 // line, one line each, and moves a menu-like highlight bar with Up and Down. 'h' hides the
-// cursor, 'b' beeps, 'q' ends normally; a request to end logs "quit".
+// cursor, 'b' beeps, 'q' ends normally, 'e' calls exit() with the terminal still taken;
+// a request to end logs "quit".
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -105,6 +107,7 @@ void Run(terminal::TerminalFrontend& frontend) {
       }
       if (key == 'h') SetCursorLines(0x20, 0);
       if (key == 'b') frontend.Beep();
+      if (key == 'e') std::exit(5);
       if (key == 'q') return;
     }
   }
