@@ -34,11 +34,4 @@ constexpr std::array<float, kQuarterCosineSize> MakeQuarterCosine() {
 
 constexpr std::array<float, kQuarterCosineSize> QuarterCosine = MakeQuarterCosine();
 
-float TableCosine(float phase) {
-  if (phase <= 2048.0f) return QuarterCosine[static_cast<int>(phase + 1.5f)];
-  if (phase <= 4096.0f) return -QuarterCosine[static_cast<int>(4096.0f - phase)];
-  if (phase <= 6144.0f) return -QuarterCosine[static_cast<int>(phase - 4096.0f + 1.5f)];
-  return QuarterCosine[static_cast<int>(kFullTurn - phase + 1.5f)];
-}
-
 }  // namespace solunex::tides

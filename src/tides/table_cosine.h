@@ -16,7 +16,13 @@ extern const std::array<float, kQuarterCosineSize> QuarterCosine;
 
 // The table cosine of a phase 0 <= phase < 8192 by the quadrant rule. The index is
 // rounded up by 1.5 (not 0.5) in the first, third and fourth quadrants and truncated
-// in the second; every index stays within 0 to 2049.
-float TableCosine(float phase);
+// in the second; every index stays within 0 to 2049. Inline: the chart sweep calls
+// it once per constituent and column.
+inline float TableCosine(float phase) {
+  if (phase <= 2048.0f) return QuarterCosine[static_cast<int>(phase + 1.5f)];
+  if (phase <= 4096.0f) return -QuarterCosine[static_cast<int>(4096.0f - phase)];
+  if (phase <= 6144.0f) return -QuarterCosine[static_cast<int>(phase - 4096.0f + 1.5f)];
+  return QuarterCosine[static_cast<int>(kFullTurn - phase + 1.5f)];
+}
 
 }  // namespace solunex::tides
