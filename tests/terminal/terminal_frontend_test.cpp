@@ -244,6 +244,15 @@ TEST_F(TerminalFrontendInTmux, EveryWayOutGivesTheTerminalBack) {
   }
 }
 
+TEST_F(TerminalFrontendInTmux, RefusesAnUnknownTerminalType) {
+  const HarnessSession session(*server, "unknown", {.term = "no-such-terminal"});
+  ASSERT_TRUE(session.WaitForExit());
+  EXPECT_EQ(session.ExitStatus(), 1);
+  ASSERT_FALSE(session.Log().empty());
+  EXPECT_EQ(session.Log().front(), "error cannot set up the terminal of type \"no-such-terminal\"");
+  EXPECT_EQ(session.ModesAfter(), session.ModesBefore());
+}
+
 TEST(TerminalFrontendStart, RefusesWhenNotATerminal) {
   const std::string log = ::testing::TempDir() + "terminal-harness-refused.log";
   const std::string command =

@@ -56,6 +56,15 @@ bool ColoursAllowed() {
   return noColour == nullptr || noColour[0] == '\0';
 }
 
+// Whether the terminal type has a description. Asked before newterm, which keeps memory
+// of its own when it fails.
+bool TerminalTypeKnown() {
+  int result = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &result) != OK) return false;
+  del_curterm(cur_term);
+  return true;
+}
+
 void AppendCapability(std::string& text, const char* name) {
   const char* value = tigetstr(name);
   if (value != nullptr && value != reinterpret_cast<const char*>(-1)) text += value;
@@ -101,7 +110,7 @@ bool TerminalFrontend::Start(std::string& error) {
     return false;
   }
   InstallRequestHandlers();
-  screen_ = newterm(nullptr, stdout, stdin);
+  screen_ = TerminalTypeKnown() ? newterm(nullptr, stdout, stdin) : nullptr;
   if (screen_ == nullptr) {
     RestoreSignalHandlers();
     std::setlocale(LC_CTYPE, savedCharacterLocale_.c_str());
