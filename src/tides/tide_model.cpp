@@ -30,8 +30,8 @@ struct TideState {
 TideState theTide;
 
 // Folds a phase that is at most one turn out of range back into 0 <= phase < 8192.
-// A tiny negative value can round up to exactly 8192 when a turn is added; the
-// second test catches that.
+// A tiny negative remainder can round up to exactly 8192 when a turn is added; the
+// loop then brings it to 0.
 float WrapPhase(float phase) {
   if (phase < 0.0f) phase += kFullTurn;
   while (phase >= kFullTurn) phase -= kFullTurn;
