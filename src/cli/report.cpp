@@ -9,6 +9,8 @@
 #include "calendar/month_tables.h"
 #include "cli/place_lookup.h"
 #include "locations/database.h"
+#include "locations/resolve.h"
+#include "tides/tide_model.h"
 #include "platform/clock.h"
 #include "shell/selection.h"
 
@@ -16,6 +18,10 @@ namespace solunex::cli {
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kSweptColumns = 638;  // the chart sweeps columns 1 to 638
+constexpr int kColumnSeconds = 360;
+// High and low waters are looked for only after this column, as the chart does.
+constexpr int kFirstTurnColumn = 20;
 
 bool SetDate(const std::string& text) {
   int month = 0, day = 0, consumed = 0;
@@ -85,8 +91,64 @@ std::vector<DayRow> DayRows() {
   return rows;
 }
 
+struct TideTurn {
+  int column;
+  bool high;
+  double height;
+};
+
+struct TideData {
+  std::vector<double> heights;  // feet, columns 1 to 638, the place's percentage applied
+  std::vector<TideTurn> turns;
+};
+
+bool IsCoastal(const shell::Selection& s) {
+  return locations::KindOf(s.regionIndex, s.areaIndex) == locations::PlaceKind::kCoastalStation;
+}
+
+TideData SweepTide(const shell::Selection& s) {
+  TideData tide;
+  tides::StartTide(s);
+  for (int k = 1; k <= kSweptColumns; ++k)
+    tide.heights.push_back(tides::NextTideHeight() * (s.tideHeightPercent / 100.0f));
+  // The middle of three successive heights above or below both neighbours.
+  for (int k = kFirstTurnColumn + 1; k <= kSweptColumns; ++k) {
+    const double before = tide.heights[k - 3], middle = tide.heights[k - 2],
+                 after = tide.heights[k - 1];
+    if ((middle > before && middle > after) || (middle < before && middle < after))
+      tide.turns.push_back({k - 1, middle > before, middle});
+  }
+  return tide;
+}
+
+// The local clock of a chart column, as "YYYY-MM-DD HH:MM".
+std::string ColumnClock(const shell::Selection& s, int column) {
+  const platform::LocalTime local = platform::ToLocalTime(
+      ChartStartInstant(s) + static_cast<std::int64_t>(column - 1) * kColumnSeconds,
+      platform::CurrentTimeZone());
+  char text[48];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", local.year, local.month + 1,
+                local.day, local.hour, local.minute);
+  return text;
+}
+
 std::string PlaceLine(const shell::Selection& s) {
   return std::string(s.placeName) + ", " + s.areaName;
+}
+
+void AddTideJson(nlohmann::ordered_json& report, const TideData& tide) {
+  const shell::Selection& s = shell::TheSelection();
+  nlohmann::ordered_json& json = report["tide"];
+  json["heightPercent"] = s.tideHeightPercent;
+  json["firstColumnClock"] = ColumnClock(s, 1);
+  json["columnMinutes"] = kColumnSeconds / 60;
+  json["heightsFeet"] = tide.heights;
+  json["turns"] = nlohmann::ordered_json::array();
+  for (const TideTurn& turn : tide.turns)
+    json["turns"].push_back({{"kind", turn.high ? "high" : "low"},
+                             {"column", turn.column},
+                             {"clock", ColumnClock(s, turn.column)},
+                             {"heightFeet", turn.height}});
 }
 
 std::string JsonReport(const std::vector<DayRow>& rows) {
@@ -111,7 +173,31 @@ std::string JsonReport(const std::vector<DayRow>& rows) {
                               {"illuminationPercent", row.illumination},
                               {"nearness", row.nearness}});
   }
+  if (IsCoastal(s)) AddTideJson(report, SweepTide(s));
   return report.dump(2) + "\n";
+}
+
+std::string TideText(const TideData& tide) {
+  const shell::Selection& s = shell::TheSelection();
+  char line[160];
+  std::snprintf(line, sizeof line, "\nTide, feet above chart datum (%d%% of the reference):\n",
+                s.tideHeightPercent);
+  std::string text = line;
+  for (const TideTurn& turn : tide.turns) {
+    std::snprintf(line, sizeof line, "  %-4s %s  %6.2f\n", turn.high ? "high" : "low",
+                  ColumnClock(s, turn.column).c_str(), turn.height);
+    text += line;
+  }
+  text += "\nHeights every 6 minutes, one hour a line:\n";
+  for (int k = 1; k <= kSweptColumns; k += 10) {
+    text += "  " + ColumnClock(s, k);
+    for (int j = k; j < k + 10 && j <= kSweptColumns; ++j) {
+      std::snprintf(line, sizeof line, " %6.2f", tide.heights[j - 1]);
+      text += line;
+    }
+    text += "\n";
+  }
+  return text;
 }
 
 std::string TextReport(const std::vector<DayRow>& rows) {
@@ -133,6 +219,7 @@ std::string TextReport(const std::vector<DayRow>& rows) {
                   r.nearness);
     text += line;
   }
+  if (IsCoastal(s)) text += TideText(SweepTide(s));
   return text;
 }
 

@@ -53,6 +53,34 @@ TEST(Report, DaylightTimeFromTheFirstSundayOfApril) {
   EXPECT_EQ(report["days"][3]["zoneHours"], 4.0);
 }
 
+TEST(Report, CoastalPlacesCarryTheChartsTide) {
+  EXPECT_FALSE(Report("Hartford, Hartford F-H", 6, 20).contains("tide"));
+  const nlohmann::json report = Report("Bridgeport, Southern Shores", 6, 20);
+  const nlohmann::json& tide = report["tide"];
+  ASSERT_EQ(tide["heightsFeet"].size(), 638u);
+  EXPECT_EQ(tide["firstColumnClock"], "1994-06-19 17:00");  // 16:00 EST, daylight time
+  const nlohmann::json& turns = tide["turns"];
+  ASSERT_GE(turns.size(), 8u);  // about two highs and two lows a day over 64 hours
+  for (std::size_t i = 0; i < turns.size(); ++i) {
+    const int column = turns[i]["column"];
+    EXPECT_GT(column, 20);
+    EXPECT_EQ(turns[i]["heightFeet"], tide["heightsFeet"][column - 1]);
+    if (i > 0) {
+      EXPECT_NE(turns[i]["kind"], turns[i - 1]["kind"]);
+    }
+  }
+  // Hartford's station reads three quarters of its reference's heights.
+  const auto highest = [](const nlohmann::json& r) {
+    double top = 0.0;
+    for (double h : r["tide"]["heightsFeet"]) top = std::max(top, h);
+    return top;
+  };
+  const nlohmann::json hartford = Report("Hartford, Northern Shores", 6, 20);
+  const nlohmann::json reference = Report("New London, State Pier, Northern Shores", 6, 20);
+  EXPECT_EQ(hartford["tide"]["heightPercent"], 75);
+  EXPECT_NEAR(highest(hartford) / highest(reference), 0.75, 0.03);
+}
+
 TEST(PlaceLookup, NamesAsTheSearchListsThemOrLetters) {
   std::string error;
   EXPECT_TRUE(SelectPlace("Noank, Mystic River entry, Northern Shores", error));
