@@ -163,14 +163,17 @@ std::string TmuxServer::Run(const std::string& arguments) const {
 }
 
 HarnessSession::HarnessSession(const TmuxServer& server, const std::string& name,
-                               SessionOptions options)
+                               SessionOptions options, const std::string& command)
     : server_(server), name_(name) {
   // The shell in the pane notes the terminal's modes before and after the harness, and
   // how it ended (128 + the signal when a signal ended it).
   std::string environment = "env -u NO_COLOR LANG=C.UTF-8 TERM=" + options.term;
   if (options.noColour) environment += " NO_COLOR=1";
-  const std::string script = "stty -a > " + File("before").string() + "; " + environment + " " +
-                             TERMINAL_HARNESS + " " + File("log").string() + "; echo $? > " +
+  const std::string program =
+      command.empty() ? std::string(TERMINAL_HARNESS) + " " + File("log").string() : command;
+  const std::string script = "cd " + server_.Folder().string() + "; stty -a > " +
+                             File("before").string() + "; " + environment + " " + program +
+                             "; echo $? > " +
                              File("status").string() + ".part; stty -a > " +
                              File("after").string() + "; mv " + File("status").string() + ".part " +
                              File("status").string() + "; exec sleep 60";

@@ -61,7 +61,10 @@ struct SessionOptions {
 
 class HarnessSession {
  public:
-  HarnessSession(const TmuxServer& server, const std::string& name, SessionOptions options = {});
+  // Runs the harness, or the given command instead (then there is no log), in the
+  // server's folder.
+  HarnessSession(const TmuxServer& server, const std::string& name, SessionOptions options = {},
+                 const std::string& command = "");
 
   // Waits for the harness's "ready" line; false when it never came.
   bool WaitUntilReady();
