@@ -30,7 +30,7 @@ const ScreenCells& Screen();
 int CursorRow();
 int CursorColumn();
 void MoveCursor(int row, int column);
-// Cursor scan lines as the BIOS keeps them; a start line with bit 5 set hides it.
+// Cursor shape as start and end scan lines; a start line with bit 5 set hides it.
 int CursorStartLine();
 int CursorEndLine();
 void SetCursorLines(int start, int end);
