@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "calendar/month_tables.h"
+#include "locations/name_search.h"
 #include "locations/picker.h"
 #include "locations/profile.h"
 #include "platform/frontend.h"
@@ -84,6 +85,9 @@ void RunChoice(int choice) {
       ShowPrinterLine(state.printerLine);
       break;
     case kSearchByName:
+      locations::SearchByName();
+      MainMenuColours();
+      break;
     case kEditSpecialPlaces:
       MainMenuColours();
       break;

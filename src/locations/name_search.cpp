@@ -1,0 +1,125 @@
+#include "locations/name_search.h"
+
+#include "locations/database.h"
+#include "locations/message.h"
+#include "locations/resolve.h"
+#include "locations/text_field.h"
+#include "shell/selection.h"
+#include "shell/status.h"
+#include "ui/menu.h"
+#include "ui/screen.h"
+#include "ui/window.h"
+
+namespace solunex::locations {
+namespace {
+
+constexpr int kTextAttribute = 0x70;
+constexpr int kFrameAttribute = 0x3F;
+constexpr int kHighlightAttribute = 0x4E;
+constexpr int kNameWidth = 20;
+const char* const kNameTemplate = "....................";
+const char* const kNothingSimilar = " Sorry, none of the databased selections are similar. ";
+
+void AddIfSimilar(std::vector<SearchHit>& hits, const char* name, const SoundCode& typed,
+                  int region, int area, int place) {
+  if (!SoundsLike(name, typed)) return;
+  hits.push_back({name, *MakeSoundCode(name), static_cast<std::int16_t>(region),
+                  static_cast<std::int16_t>(area), static_cast<std::int16_t>(place)});
+}
+
+std::vector<SearchHit> AllSimilar(const SoundCode& typed) {
+  std::vector<SearchHit> hits;
+  for (int r = 0; r < RegionCount(); ++r)
+    for (int a = 0; a < RegionAt(r).areaCount; ++a)
+      for (int p = 0; p < AreaAt(r, a).placeCount; ++p)
+        AddIfSimilar(hits, PlaceAt(r, a, p).name, typed, r, a, p);
+  for (int c = 0; c < CoastalAreaCount(); ++c)
+    for (int s = 0; s < CoastalAreaAt(c).stationCount; ++s)
+      AddIfSimilar(hits, StationAt(c, s).name, typed, RegionCount(), c, s);
+  return hits;
+}
+
+// Drops, in list order, the hits whose name differs from the typed text at position k,
+// stopping as soon as no more than 23 are left.
+void NarrowAt(std::vector<SearchHit>& hits, std::string_view typed, std::size_t k) {
+  std::vector<SearchHit> kept;
+  std::size_t left = hits.size();
+  for (const SearchHit& hit : hits) {
+    const bool differs = hit.name.size() <= k || hit.name[k] != typed[k];
+    if (left > kMostListedHits && differs) {
+      --left;
+    } else {
+      kept.push_back(hit);
+    }
+  }
+  hits = std::move(kept);
+}
+
+const char* AreaNameOf(const SearchHit& hit) {
+  return hit.regionIndex == RegionCount() ? CoastalAreaAt(hit.areaIndex).name
+                                          : AreaAt(hit.regionIndex, hit.areaIndex).name;
+}
+
+// Lists the hits and, when one is picked, makes it the selected place.
+void PickFrom(const SearchResult& result) {
+  std::vector<std::string> texts;
+  for (const SearchHit& hit : result.hits) texts.push_back(HitText(hit));
+  std::vector<const char*> items;
+  for (const std::string& text : texts) items.push_back(text.c_str());
+  constexpr int kDoubleHorizontals = 2;
+  const int menu = ui::MenuCreate(0, 20, " ENT keeps ESC exits ", static_cast<int>(items.size()),
+                                  items.data(), kDoubleHorizontals);
+  if (menu < 0) return;
+  if (result.more) ui::WindowFooter(ui::MenuWindow(menu), " More! ", 0);
+  const int chosen = ui::MenuRun(menu, 0);
+  if (chosen >= 0) {
+    const SearchHit& hit = result.hits[static_cast<std::size_t>(chosen)];
+    shell::Selection& s = shell::TheSelection();
+    s.regionIndex = hit.regionIndex;
+    s.areaIndex = hit.areaIndex;
+    s.placeIndex = hit.placeIndex;
+    ResolveSelection();
+  }
+  ui::MenuClose(menu);
+}
+
+}  // namespace
+
+SearchResult FindSimilarNames(std::string_view typed) {
+  SearchResult result;
+  const std::optional<SoundCode> code = MakeSoundCode(typed);
+  if (!code) return result;
+  result.hits = AllSimilar(*code);
+  for (std::size_t k = 1; result.hits.size() > kMostListedHits && k < typed.size(); ++k)
+    NarrowAt(result.hits, typed, k);
+  result.more = result.hits.size() > kMostListedHits;
+  if (result.more)
+    result.hits.erase(result.hits.begin(), result.hits.end() - kMostListedHits);
+  return result;
+}
+
+std::string HitText(const SearchHit& hit) {
+  return std::string(hit.name) + ", " + AreaNameOf(hit);
+}
+
+void SearchByName() {
+  ui::MenuColours(kTextAttribute, kFrameAttribute, kHighlightAttribute);
+  ui::SetAttributes(kTextAttribute, kFrameAttribute);
+  constexpr int kSingleLine = 1;
+  const int window = ui::WindowOpen(11, 10, 13, 70, kSingleLine);
+  ui::WindowPrintAt(window, 0, 1, "Please input a name for searching: ");
+  std::string typed;
+  const int ended = EditText(window, 0, 36, kNameWidth, typed, kNameTemplate);
+  ui::WindowClose(window);
+  if (ended == kTextEscaped) return;
+
+  const SearchResult result = FindSimilarNames(typed);
+  if (result.hits.empty()) {
+    ShowMessage(kNothingSimilar);
+    return;
+  }
+  PickFrom(result);
+  shell::ShowStatus();
+}
+
+}  // namespace solunex::locations
