@@ -58,6 +58,18 @@ TEST(MainMenu, HighlightFollowsTheLastChoice) {
   EXPECT_EQ(run.outcome.exitStatus, 0);
 }
 
+TEST(MainMenu, AnyKeyOrButtonClosesTheInformationWindow) {
+  ScratchDirectory scratch;
+  const HeadlessRun run = RunHeadless("G Esc G LeftUp G RightUp G F1 H");
+  ASSERT_GE(run.screens.size(), 9u);
+  for (int shown : {1, 3, 5, 7}) EXPECT_TRUE(run.screens[shown].Contains("Welcome to Solunex"));
+  for (int closed : {2, 4, 6, 8}) {
+    EXPECT_FALSE(run.screens[closed].Contains("Welcome to Solunex")) << closed;
+    EXPECT_EQ(HighlightedItem(run.screens[closed]), 6) << closed;
+  }
+  EXPECT_EQ(run.outcome.exitStatus, 0);
+}
+
 TEST(MainMenu, ArrowsWrapAndMouseDrivesTheMenu) {
   ScratchDirectory scratch;
   const HeadlessRun run = RunHeadless("Down Down Down Down Down Down MouseMove 0 -1 "
