@@ -10,7 +10,8 @@ int ShowMessage(std::string_view message) {
   constexpr int kBottom = 13;
   constexpr int kSingleLine = 1;
   const int length = static_cast<int>(message.size());
-  const int window = ui::WindowOpen(kTop, (76 - length) / 2, kBottom, (length + 80) / 2, kSingleLine);
+  const int window =
+      ui::WindowOpen(kTop, (76 - length) / 2, kBottom, (length + 80) / 2, kSingleLine);
   ui::WindowWrite(window, message);
   const int key = ui::ReadKey(false);
   ui::WindowClose(window);

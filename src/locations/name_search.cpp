@@ -1,23 +1,18 @@
 #include "locations/name_search.h"
 
 #include "locations/database.h"
+#include "locations/dialogue.h"
 #include "locations/message.h"
 #include "locations/resolve.h"
 #include "locations/text_field.h"
 #include "shell/selection.h"
 #include "shell/status.h"
 #include "ui/menu.h"
-#include "ui/screen.h"
 #include "ui/window.h"
 
 namespace solunex::locations {
 namespace {
 
-constexpr int kTextAttribute = 0x70;
-constexpr int kFrameAttribute = 0x3F;
-constexpr int kHighlightAttribute = 0x4E;
-constexpr int kNameWidth = 20;
-const char* const kNameTemplate = "....................";
 const char* const kNothingSimilar = " Sorry, none of the databased selections are similar. ";
 
 void AddIfSimilar(std::vector<SearchHit>& hits, const char* name, const SoundCode& typed,
@@ -93,8 +88,7 @@ SearchResult FindSimilarNames(std::string_view typed) {
   for (std::size_t k = 1; result.hits.size() > kMostListedHits && k < typed.size(); ++k)
     NarrowAt(result.hits, typed, k);
   result.more = result.hits.size() > kMostListedHits;
-  if (result.more)
-    result.hits.erase(result.hits.begin(), result.hits.end() - kMostListedHits);
+  if (result.more) result.hits.erase(result.hits.begin(), result.hits.end() - kMostListedHits);
   return result;
 }
 
@@ -103,13 +97,11 @@ std::string HitText(const SearchHit& hit) {
 }
 
 void SearchByName() {
-  ui::MenuColours(kTextAttribute, kFrameAttribute, kHighlightAttribute);
-  ui::SetAttributes(kTextAttribute, kFrameAttribute);
-  constexpr int kSingleLine = 1;
-  const int window = ui::WindowOpen(11, 10, 13, 70, kSingleLine);
+  UseDialogueColours();
+  const int window = OpenDialogueWindow();
   ui::WindowPrintAt(window, 0, 1, "Please input a name for searching: ");
   std::string typed;
-  const int ended = EditText(window, 0, 36, kNameWidth, typed, kNameTemplate);
+  const int ended = EditText(window, 0, 36, kNameFieldWidth, typed, kNameTemplate);
   ui::WindowClose(window);
   if (ended == kTextEscaped) return;
 

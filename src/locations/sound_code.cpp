@@ -1,33 +1,27 @@
 #include "locations/sound_code.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace solunex::locations {
 namespace {
 
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
-char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char UpperCase(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // The sound class of a character: 1 to 6 for the consonant groups, 0 for vowels, H,
 // W, Y and everything that is not a letter.
 char SoundDigit(char c) {
-  switch (UpperCase(c)) {
-    case 'B': case 'F': case 'P': case 'V':
-      return '1';
-    case 'C': case 'G': case 'J': case 'K': case 'Q': case 'S': case 'X': case 'Z':
-      return '2';
-    case 'D': case 'T':
-      return '3';
-    case 'L':
-      return '4';
-    case 'M': case 'N':
-      return '5';
-    case 'R':
-      return '6';
-    default:
-      return '0';
-  }
+  static constexpr std::string_view kClasses[] = {"BFPV", "CGJKQSXZ", "DT", "L", "MN", "R"};
+  const char upper = UpperCase(c);
+  for (std::size_t i = 0; i < std::size(kClasses); ++i)
+    if (kClasses[i].find(upper) != std::string_view::npos) return static_cast<char>('1' + i);
+  return '0';
 }
 
 }  // namespace

@@ -27,6 +27,13 @@ void SetSpecialPlaceName(SpecialPlace& place, std::string_view name) {
   std::copy(name.begin(), name.end(), place.name);
 }
 
+void RemoveSpecialPlace(int index) {
+  if (index < 0 || index >= count) return;
+  std::copy(places.begin() + index + 1, places.begin() + count, places.begin() + index);
+  --count;
+  places[count] = SpecialPlace{};
+}
+
 void ResetSpecialPlaces() {
   places.fill(SpecialPlace{});
   count = 0;

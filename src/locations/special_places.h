@@ -23,6 +23,9 @@ void SetSpecialPlaceCount(int count);
 SpecialPlace& SpecialPlaceAt(int index);
 // Copies a name into an entry, cut to 20 characters.
 void SetSpecialPlaceName(SpecialPlace& place, std::string_view name);
+// Removes an entry in use; the later entries move up by one and the count drops.
+// Nothing for an index that is not in use.
+void RemoveSpecialPlace(int index);
 // Empties the table (start-up and tests).
 void ResetSpecialPlaces();
 

@@ -18,9 +18,9 @@ constexpr char kEmptyPosition = '.';
 
 // Extended keys that end the entry as Enter does, returning their scan code.
 constexpr std::array<int, 9> kExitKeys = {
-    platform::scan::kHome,     platform::scan::kUp,   platform::scan::kPageUp,
-    platform::scan::kEnd,      platform::scan::kDown, platform::scan::kPageDown,
-    platform::scan::kAltQ,     platform::scan::kAltE, platform::scan::kAltH,
+    platform::scan::kHome, platform::scan::kUp,   platform::scan::kPageUp,
+    platform::scan::kEnd,  platform::scan::kDown, platform::scan::kPageDown,
+    platform::scan::kAltQ, platform::scan::kAltE, platform::scan::kAltH,
 };
 
 struct Field {
@@ -35,7 +35,9 @@ struct Field {
   bool firstKey = true;
 };
 
-int Length(const Field& field) { return static_cast<int>(field.text.size()); }
+int Length(const Field& field) {
+  return static_cast<int>(field.text.size());
+}
 
 void PutCursor(const Field& field) {
   ui::WindowGoto(field.window, field.row, field.column + field.position);

@@ -2,10 +2,12 @@
 
 #include <cstdio>
 
+#include "calendar/date_dialog.h"
 #include "calendar/month_tables.h"
 #include "locations/name_search.h"
 #include "locations/picker.h"
 #include "locations/profile.h"
+#include "locations/special_editor.h"
 #include "platform/frontend.h"
 #include "shell/colours.h"
 #include "shell/main_menu.h"
@@ -81,6 +83,7 @@ void RunChoice(int choice) {
       locations::PickLocation();
       break;
     case kSetDate:
+      calendar::SetDate();  [[fallthrough]];  // the printer line is redrawn after it
     case kChoosePrinter:
       ShowPrinterLine(state.printerLine);
       break;
@@ -89,6 +92,7 @@ void RunChoice(int choice) {
       MainMenuColours();
       break;
     case kEditSpecialPlaces:
+      locations::EditSpecialPlaces();
       MainMenuColours();
       break;
     case kReadInformation:

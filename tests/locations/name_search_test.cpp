@@ -5,6 +5,7 @@
 
 #include "locations/database.h"
 #include "locations/resolve.h"
+#include "locations/select_place.h"
 #include "locations/special_places.h"
 #include "shell/colours.h"
 #include "shell/selection.h"
@@ -25,12 +26,12 @@ std::vector<Named> AllNames() {
   for (int r = 0; r < RegionCount(); ++r)
     for (int a = 0; a < RegionAt(r).areaCount; ++a)
       for (int p = 0; p < AreaAt(r, a).placeCount; ++p)
-        all.push_back({PlaceAt(r, a, p).name,
-                       std::string(PlaceAt(r, a, p).name) + ", " + AreaAt(r, a).name});
+        all.push_back(
+            {PlaceAt(r, a, p).name, std::string(PlaceAt(r, a, p).name) + ", " + AreaAt(r, a).name});
   for (int c = 0; c < CoastalAreaCount(); ++c)
     for (int s = 0; s < CoastalAreaAt(c).stationCount; ++s)
-      all.push_back({StationAt(c, s).name,
-                     std::string(StationAt(c, s).name) + ", " + CoastalAreaAt(c).name});
+      all.push_back(
+          {StationAt(c, s).name, std::string(StationAt(c, s).name) + ", " + CoastalAreaAt(c).name});
   return all;
 }
 
@@ -60,15 +61,7 @@ class NameSearch : public ui::UiTest {
     UiTest::SetUp();
     ResetSpecialPlaces();
     shell::TheSelection() = shell::Selection{};
-    Select(1, 14, 10);  // New London, New London M-N
-  }
-
-  static void Select(int region, int area, int place) {
-    shell::Selection& s = shell::TheSelection();
-    s.regionIndex = static_cast<std::int16_t>(region);
-    s.areaIndex = static_cast<std::int16_t>(area);
-    s.placeIndex = static_cast<std::int16_t>(place);
-    ResolveSelection();
+    SelectPlace(1, 14, 10);  // New London, New London M-N
   }
 
   // Runs the dialogue on a key script (with a mouse); the screens at each wait.
@@ -104,15 +97,15 @@ TEST_F(NameSearch, OneLetterListsTheLastTwentyThreeWithMoreLeft) {
   ASSERT_GT(all.size(), kMostListedHits);
   const SearchResult result = FindSimilarNames("W");
   EXPECT_TRUE(result.more);
-  EXPECT_EQ(Texts(result),
-            Texts(std::vector<Named>(all.end() - kMostListedHits, all.end())));
+  EXPECT_EQ(Texts(result), Texts(std::vector<Named>(all.end() - kMostListedHits, all.end())));
 }
 
 TEST_F(NameSearch, NarrowingComparesLettersExactly) {
   const std::vector<Named> all = Initial('N');
   ASSERT_GT(all.size(), kMostListedHits);
   // No name has a capital E second: NEW drops hits from the front until 23 remain.
-  ASSERT_TRUE(std::none_of(all.begin(), all.end(), [](const Named& n) { return n.name[1] == 'E'; }));
+  ASSERT_TRUE(
+      std::none_of(all.begin(), all.end(), [](const Named& n) { return n.name[1] == 'E'; }));
   const SearchResult capitals = FindSimilarNames("NEW");
   EXPECT_FALSE(capitals.more);
   EXPECT_EQ(Texts(capitals), Texts(std::vector<Named>(all.end() - kMostListedHits, all.end())));
@@ -138,8 +131,7 @@ TEST_F(NameSearch, NarrowingComparesLettersExactly) {
 }
 
 TEST_F(NameSearch, NamesThatCannotSoundLikeAnything) {
-  for (const std::string_view typed :
-       {"....................", " hartford", "9", ".hartford", ""})
+  for (const std::string_view typed : {"....................", " hartford", "9", ".hartford", ""})
     EXPECT_TRUE(FindSimilarNames(typed).hits.empty()) << typed;
 }
 

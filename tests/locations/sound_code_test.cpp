@@ -59,8 +59,7 @@ TEST(SoundCode, MatchingAgainstATypedCode) {
       {"hartford", "Hartford abcdefghijklmnopqrstuvw", false},  // too long for a code
   };
   for (const auto& c : cases)
-    EXPECT_EQ(SoundsLike(c.name, *MakeSoundCode(c.typed)), c.matches)
-        << c.typed << " / " << c.name;
+    EXPECT_EQ(SoundsLike(c.name, *MakeSoundCode(c.typed)), c.matches) << c.typed << " / " << c.name;
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ class TextFieldTest : public ui::UiTest {
 // The code-page-437 bytes of columns [column, column + length) of a row.
 std::string Cells(const platform::ScreenRecord& screen, int row, int column, int length) {
   std::string text;
-  for (int i = column; i < column + length; ++i) text += static_cast<char>(screen.CharacterAt(row, i));
+  for (int i = column; i < column + length; ++i)
+    text += static_cast<char>(screen.CharacterAt(row, i));
   return text;
 }
 
@@ -135,8 +136,8 @@ TEST_F(TextFieldTest, AMessageIsCentredOnRowsElevenToThirteenAndReturnsTheKey) {
     int key;
   };
   const MessageCase cases[] = {
-      {"a", 'a'}, {"Enter", 13}, {"Down", platform::scan::kDown}, {"LeftUp", 13},
-      {"RightUp", 27}, {"MouseMove 0 5 q", 'q'},
+      {"a", 'a'},     {"Enter", 13},   {"Down", platform::scan::kDown},
+      {"LeftUp", 13}, {"RightUp", 27}, {"MouseMove 0 5 q", 'q'},
   };
   const std::string message = "Do you wish to 'A'dd, 'D'elete or 'Q'uit?";  // 41
   for (const MessageCase& c : cases) {
