@@ -78,8 +78,11 @@ int EditNumber(int window, int row, int column, int width, int& value, int initi
   const int rows = WindowRows(window);
   const int columns = WindowColumns(window);
   if (rows == 0) return kNumberEscaped;
-  NumberField field{window, std::clamp(row, 0, rows - 1), std::clamp(column, 0, columns - 1),
-                    std::clamp(width, 1, kMaxNumberWidth), {}};
+  NumberField field{window,
+                    std::clamp(row, 0, rows - 1),
+                    std::clamp(column, 0, columns - 1),
+                    std::clamp(width, 1, kMaxNumberWidth),
+                    {}};
   Blank(field);
   Paint(field, 0, std::to_string(initial).substr(0, static_cast<std::size_t>(field.width)));
   PutCursor(field, 0);
@@ -114,8 +117,8 @@ int EditNumber(int window, int row, int column, int width, int& value, int initi
 
 namespace {
 
-std::optional<int> AskInRange(int window, int row, int column, int width, int minimum,
-                              int maximum, int initial, const CalendarHook* calendar) {
+std::optional<int> AskInRange(int window, int row, int column, int width, int minimum, int maximum,
+                              int initial, const CalendarHook* calendar) {
   bool reentryShowing = false;
   while (true) {
     int value = initial;
@@ -134,8 +137,8 @@ std::optional<int> AskInRange(int window, int row, int column, int width, int mi
 
 }  // namespace
 
-std::optional<int> AskNumber(int window, int row, int column, int width, int minimum,
-                             int maximum, int initial) {
+std::optional<int> AskNumber(int window, int row, int column, int width, int minimum, int maximum,
+                             int initial) {
   if (minimum == maximum) return initial;
   return AskInRange(window, row, column, width, minimum, maximum, initial, nullptr);
 }

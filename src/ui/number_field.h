@@ -49,8 +49,8 @@ int EditNumber(int window, int row, int column, int width, int& value, int initi
 // Asks until a number from minimum to maximum is entered and returns it; nullopt when
 // the user pressed Esc. Any int, 127 included, is an ordinary value. When minimum
 // equals maximum the initial value is returned at once, with nothing shown.
-std::optional<int> AskNumber(int window, int row, int column, int width, int minimum,
-                             int maximum, int initial);
+std::optional<int> AskNumber(int window, int row, int column, int width, int minimum, int maximum,
+                             int initial);
 
 // As above for a day of the month with the calendar attached: from 1 to the length of
 // the highlighted day's month, which the arrows may change while the field is open.

@@ -26,7 +26,8 @@ class NumberFieldTest : public UiTest {
   // The code-page-437 bytes of part of a row of a recorded screen.
   static std::string Bytes(const platform::ScreenRecord& screen, int row, int column, int length) {
     std::string text;
-    for (int i = column; i < column + length; ++i) text += static_cast<char>(screen.CharacterAt(row, i));
+    for (int i = column; i < column + length; ++i)
+      text += static_cast<char>(screen.CharacterAt(row, i));
     return text;
   }
   static std::string FieldText(const platform::ScreenRecord& screen, int width) {
@@ -46,19 +47,19 @@ struct AskCase {
 
 TEST_F(NumberFieldTest, AskNumberTakesTypedDigitsWithinTheRange) {
   const AskCase cases[] = {
-      {"Enter", 2, 1, 31, 17, 17, 0},             // Enter at once keeps the initial value
-      {"1 5 2 Enter", 2, 1, 31, 17, 15, 1},       // a digit beyond the width is refused
-      {"1 2 7 Enter", 3, 0, 999, 10, 127, 0},     // 127 is an ordinary number
-      {"Esc", 3, 0, 999, 127, std::nullopt, 0},   // Esc is told apart from every value
+      {"Enter", 2, 1, 31, 17, 17, 0},            // Enter at once keeps the initial value
+      {"1 5 2 Enter", 2, 1, 31, 17, 15, 1},      // a digit beyond the width is refused
+      {"1 2 7 Enter", 3, 0, 999, 10, 127, 0},    // 127 is an ordinary number
+      {"Esc", 3, 0, 999, 127, std::nullopt, 0},  // Esc is told apart from every value
       {"5 Backspace 7 Enter", 2, 1, 31, 17, 7, 0},
-      {"Backspace Backspace 9 Enter", 2, 1, 31, 17, 9, 0},  // nothing typed to take back
-      {"4 Backspace Backspace Enter", 2, 1, 31, 17, 17, 0}, // all taken back: the initial
-      {"Up Left x . 8 Enter", 2, 1, 31, 17, 8, 0},          // arrows and letters do nothing
-      {"0 Enter 3 2 Enter 9 Enter", 2, 1, 31, 17, 9, 0},    // asked again until in range
-      {"0 Enter", 3, 0, 999, 10, 0, 0},           // the range's ends are accepted
+      {"Backspace Backspace 9 Enter", 2, 1, 31, 17, 9, 0},   // nothing typed to take back
+      {"4 Backspace Backspace Enter", 2, 1, 31, 17, 17, 0},  // all taken back: the initial
+      {"Up Left x . 8 Enter", 2, 1, 31, 17, 8, 0},           // arrows and letters do nothing
+      {"0 Enter 3 2 Enter 9 Enter", 2, 1, 31, 17, 9, 0},     // asked again until in range
+      {"0 Enter", 3, 0, 999, 10, 0, 0},                      // the range's ends are accepted
       {"9 9 9 Enter", 3, 0, 999, 10, 999, 0},
       {"1 2 3 4 5 6 7 8 9 1 Enter", 9, 0, 999999999, 0, 123456789, 1},
-      {"LeftUp", 2, 1, 31, 17, 17, 0},            // the mouse's buttons: Enter and Esc
+      {"LeftUp", 2, 1, 31, 17, 17, 0},  // the mouse's buttons: Enter and Esc
       {"3 RightUp", 2, 1, 31, 17, std::nullopt, 0},
   };
   for (const AskCase& c : cases) {
@@ -134,7 +135,7 @@ TEST_F(NumberFieldTest, OutOfRangeAsksAgainUnderTheWindowUntilTheNextEntry) {
   const platform::ScreenRecord& again = Screens()[3];  // waiting for the 2
   EXPECT_EQ(Bytes(again, kBottom, messageColumn, static_cast<int>(message.size())), message);
   EXPECT_EQ(again.AttributeAt(kBottom, messageColumn), 0x6E);
-  EXPECT_EQ(FieldText(again, 2), "15");  // the initial value again
+  EXPECT_EQ(FieldText(again, 2), "15");            // the initial value again
   EXPECT_EQ(again.CharacterAt(kTop, kLeft), 213);  // still the double-line frame
   // After the next entry the frame is redrawn in single lines, the message gone.
   EXPECT_EQ(Screen().RowText(kBottom).find("Out of Range"), std::string::npos);
@@ -180,8 +181,8 @@ TEST_F(NumberFieldTest, CalendarArrowsWalkTheDayAndEnterTakesIt) {
       {"Enter", 10, {0}},
       {"Up Right Down Left Enter", 10, {0, 1, 2, 3, 4}},
       {"Down Down Enter", 24, {0, 3, 3}},
-      {"Down 5 Enter", 5, {0, 3}},       // typed digits win over the walked day
-      {"Home F1 Enter", 10, {0}},        // other extended keys move nothing
+      {"Down 5 Enter", 5, {0, 3}},  // typed digits win over the walked day
+      {"Home F1 Enter", 10, {0}},   // other extended keys move nothing
       {"MouseMove 0 1 LeftUp", 17, {0, 3}},
       {"MouseMove -1 0 RightUp", std::nullopt, {0, 4}},
   };

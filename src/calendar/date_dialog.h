@@ -1,0 +1,21 @@
+// The date dialog: the month menu, the month's calendar and the day field, with which
+// the user sets the prediction month and day of the shared selection.
+#pragma once
+
+namespace solunex::calendar {
+
+// Runs the dialog and redraws the status screen at the end. It opens on the current
+// month with the day field active; Esc in the day field goes back to the month menu,
+// and Esc there puts back the month and day the dialog started with.
+void SetDate();
+
+// Works out firstWeekday for the selection's month and draws the calendar's title,
+// weekday header and week rows into the dialog's calendar window.
+void DrawCalendar();
+
+// Moves the highlighted day one step (0 only highlights it; 1 up, 2 right, 3 down,
+// 4 left), redrawing the calendar when the month changes, and copies the day into the
+// day field.
+void MoveCalendarDay(int direction);
+
+}  // namespace solunex::calendar

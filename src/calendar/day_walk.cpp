@@ -1,0 +1,43 @@
+#include "calendar/day_walk.h"
+
+#include "calendar/month_tables.h"
+#include "ui/number_field.h"
+
+namespace solunex::calendar {
+namespace {
+
+constexpr int kJanuary = 0;
+constexpr int kDecember = 11;
+constexpr int kWeek = 7;
+
+int LengthOf(int month) {
+  return MonthLengths[static_cast<std::size_t>(month)];
+}
+
+}  // namespace
+
+MonthDay WalkDay(MonthDay from, int direction) {
+  const int length = LengthOf(from.month);
+  switch (direction) {
+    case ui::kDayUp:
+      if (from.day > kWeek) return {from.month, from.day - kWeek};
+      if (from.month == kJanuary) return {kJanuary, 1};
+      return {from.month - 1, LengthOf(from.month - 1) + from.day - kWeek};
+    case ui::kDayRight:
+      if (from.day < length) return {from.month, from.day + 1};
+      if (from.month == kDecember) return {kDecember, LengthOf(kDecember)};
+      return {from.month + 1, 1};
+    case ui::kDayDown:
+      if (from.day + kWeek <= length) return {from.month, from.day + kWeek};
+      if (from.month == kDecember) return {kDecember, LengthOf(kDecember)};
+      return {from.month + 1, from.day + kWeek - length};
+    case ui::kDayLeft:
+      if (from.day > 1) return {from.month, from.day - 1};
+      if (from.month == kJanuary) return {kJanuary, 1};
+      return {from.month - 1, LengthOf(from.month - 1)};
+    default:
+      return from;
+  }
+}
+
+}  // namespace solunex::calendar
