@@ -145,6 +145,7 @@ std::optional<int> AskNumber(int window, int row, int column, int width, int min
 
 std::optional<int> AskNumber(int window, int row, int column, int width, int initial,
                              const CalendarHook& calendar) {
+  // The upper end is the calendar's month length at each entry, not this 0.
   return AskInRange(window, row, column, width, 1, 0, initial, &calendar);
 }
 

@@ -42,7 +42,8 @@ struct CalendarHook {
 // of an open window (clamped into its text area), showing the initial value first; the
 // first digit typed replaces it. Enter stores the typed number, or with no digits typed
 // the highlighted day when a calendar is attached, else the initial value, and returns
-// kNumberEntered. Esc returns kNumberEscaped and leaves value untouched.
+// kNumberEntered. Esc returns kNumberEscaped and leaves value untouched, as does a
+// window that is not open.
 int EditNumber(int window, int row, int column, int width, int& value, int initial,
                const CalendarHook* calendar = nullptr);
 
