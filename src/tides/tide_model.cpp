@@ -6,6 +6,7 @@
 #include "calendar/month_tables.h"
 #include "tides/constituents.h"
 #include "tides/table_cosine.h"
+#include "tides/tide_sweep.h"
 
 namespace solunex::tides {
 namespace {
@@ -18,13 +19,14 @@ struct ActiveConstituent {
   float speed;       // units per hour
   float step;        // units per 6 minutes
   float startPhase;  // units at 1 January 00:00
-  float phase;       // units at the current instant, 0 <= phase < 8192
 };
 
+// The chart's heights are swept at set-up; calls past them step one column at a time.
 struct TideState {
   float meanLevel = 0.0f;
-  std::int16_t activeCount = 0;
-  std::array<ActiveConstituent, locations::kConstituentCount> constituents{};
+  SweepConstituents constituents;
+  std::array<float, kSweepSteps> heights{};
+  int nextHeight = 0;
 };
 
 TideState theTide;
@@ -73,32 +75,34 @@ void StartTide(const shell::Selection& selection) {
   const locations::HarmonicConstants& constants = *selection.tideConstants;
   theTide = TideState{};
   theTide.meanLevel = static_cast<float>(constants.meanSeaLevel) / 10.0f;
-  for (int j = 0; j < locations::kConstituentCount; ++j) {
-    if (constants.amplitudes[j] == 0) continue;
-    theTide.constituents[theTide.activeCount++] =
-        SetUpConstituent(ConstituentTable[j], constants.amplitudes[j], constants.epochs[j]);
-  }
-
   // The start instant stays negative for the chart of 1 January: the 1994 constants
   // hold as well for the evening before, and the remainder below takes a negative sum.
   const float start = TideStartInstant(selection);
-  for (int i = 0; i < theTide.activeCount; ++i) {
-    ActiveConstituent& active = theTide.constituents[i];
-    const float unwrapped = active.speed * start + active.startPhase;
-    active.phase = WrapPhase(std::fmod(unwrapped, kFullTurn));
+  SweepConstituents& active = theTide.constituents;
+  for (int j = 0; j < locations::kConstituentCount; ++j) {
+    if (constants.amplitudes[j] == 0) continue;
+    const ActiveConstituent c =
+        SetUpConstituent(ConstituentTable[j], constants.amplitudes[j], constants.epochs[j]);
+    active.amplitude[active.count] = c.amplitude;
+    active.step[active.count] = c.step;
+    active.phase[active.count] = WrapPhase(std::fmod(c.speed * start + c.startPhase, kFullTurn));
+    ++active.count;
   }
+  SweepHeights(active, theTide.heights);
 }
 
 float NextTideHeight() {
+  if (theTide.nextHeight < kSweepSteps)
+    return theTide.heights[theTide.nextHeight++] + theTide.meanLevel;
+  SweepConstituents& active = theTide.constituents;
   float sum = 0.0f;
-  for (int i = 0; i < theTide.activeCount; ++i) {
-    ActiveConstituent& active = theTide.constituents[i];
-    sum += active.amplitude * TableCosine(active.phase);
-    active.phase = WrapPhase(active.phase + active.step);
+  for (int i = 0; i < active.count; ++i) {
+    sum += active.amplitude[i] * TableCosine(active.phase[i]);
+    active.phase[i] = WrapPhase(active.phase[i] + active.step[i]);
   }
   return sum + theTide.meanLevel;
 }
 
-int ActiveConstituentCount() { return theTide.activeCount; }
+int ActiveConstituentCount() { return theTide.constituents.count; }
 
 }  // namespace solunex::tides
