@@ -219,6 +219,13 @@ TEST_F(ProfileFile, SaveReplacesTheFileWholeAndLeavesNothingBehind) {
   EXPECT_EQ(files, 1);
 }
 
+TEST_F(ProfileFile, ReportsAWriteThatCannotHappen) {
+  // A working directory that is gone takes neither a new file nor the old one.
+  std::filesystem::remove(directory_);
+  EXPECT_FALSE(SaveProfile(nullptr));
+  std::filesystem::create_directory(directory_);
+}
+
 TEST_F(ProfileFile, MissingFileMeansDefaults) {
   LoadProfile();
   EXPECT_EQ(shell::TheSelection().regionIndex, 0);
