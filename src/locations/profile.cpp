@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "locations/database.h"
+#include "locations/packed_offset.h"
 #include "locations/resolve.h"
 #include "locations/special_places.h"
 #include "printing/model_names.h"
 #include "printing/printer_choice.h"
 #include "shell/selection.h"
+#include "ui/screen.h"
 
 namespace solunex::locations {
 
@@ -83,13 +85,6 @@ class LineScanner {
   std::size_t at_ = 0;
 };
 
-std::string Trim(std::string_view text) {
-  const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return std::string(text);
-}
-
 // Splits text into lines at line feeds (a carriage return before one is kept and
 // treated as white space by the scans).
 std::vector<std::string_view> Lines(std::string_view text) {
@@ -122,14 +117,8 @@ void ReadSettingsLine(std::string_view line) {
   scan.SkipBlanks();
   std::string_view port;
   if (!scan.Run(kPortFieldLength, port)) return;
-  const std::string trimmed = Trim(port);
+  const std::string trimmed = ui::TrimText(port);
   printing::SetOutputPort(printing::IsOfferedPortName(trimmed) ? trimmed : kDefaultPort);
-}
-
-bool InsideState(int latitude, int longitude) {
-  const StateBounds& b = TheStateBounds();
-  return latitude >= b.minimumLatitude && latitude <= b.maximumLatitude &&
-         longitude >= b.minimumLongitude && longitude <= b.maximumLongitude;
 }
 
 struct PlaceFields {
@@ -165,13 +154,13 @@ void ReadPlaceLine(std::string_view line) {
   if (!ReadPlaceNumbers(scan, f) && !ReadPlaceNumbersAfterLongName(line, f)) return;
   const long latitude = f.latDegrees * 100L + f.latMinutes;
   const long longitude = f.lonDegrees * 100L + f.lonMinutes;
-  if (!InsideState(static_cast<int>(std::clamp(latitude, -100000L, 100000L)),
+  if (!InsideStateBounds(static_cast<int>(std::clamp(latitude, -100000L, 100000L)),
                    static_cast<int>(std::clamp(longitude, -100000L, 100000L))) ||
       f.zone < 5 || f.zone > 10)
     return;
   SpecialPlace& place = SpecialPlaceAt(SpecialPlaceCount());
   // A name holding a zero byte ends there, as the stored name would.
-  SetSpecialPlaceName(place, Trim(name.substr(0, name.find('\0'))));
+  SetSpecialPlaceName(place, ui::TrimText(name.substr(0, name.find('\0'))));
   place.latitude = static_cast<std::int16_t>(latitude);
   place.longitude = static_cast<std::int16_t>(longitude);
   place.timeZone = static_cast<std::int16_t>(f.zone);
@@ -189,19 +178,15 @@ void ValidateIndices() {
   if (s.regionIndex == RegionCount() && CoastalAreaCount() == 0) s.regionIndex = 0;
   if (s.areaIndex > AreaCountOf(s.regionIndex)) s.areaIndex = 0;
 
-  const std::vector<std::string> names = AreaItemNames(s.regionIndex, s.areaIndex);
-  if (s.placeIndex < 0 || s.placeIndex >= static_cast<int>(names.size())) s.placeIndex = 0;
+  const int itemCount = static_cast<int>(AreaItemNames(s.regionIndex, s.areaIndex).size());
+  if (s.placeIndex < 0 || s.placeIndex >= itemCount) s.placeIndex = 0;
   // Step past entries a menu could not offer (disabled or separator marks).
-  const auto usable = [&](int i) { return names[i][0] != '#' && names[i][0] != '-'; };
-  bool found = false;
-  for (std::size_t step = 0; step < names.size() && !found; ++step) {
-    const int index = static_cast<int>((s.placeIndex + step) % names.size());
-    if (!names[index].empty() && usable(index)) {
-      s.placeIndex = static_cast<std::int16_t>(index);
-      found = true;
-    }
+  const int usable = FirstUsableItem(s.regionIndex, s.areaIndex, s.placeIndex);
+  if (usable < 0) {
+    s.areaIndex = s.placeIndex = 0;
+  } else {
+    s.placeIndex = static_cast<std::int16_t>(usable);
   }
-  if (!found) s.areaIndex = s.placeIndex = 0;
 }
 
 bool WriteAll(int descriptor, const std::string& text) {

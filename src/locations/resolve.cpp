@@ -33,6 +33,16 @@ std::vector<std::string> AreaItemNames(int region, int area) {
   return names;
 }
 
+int FirstUsableItem(int region, int area, int start) {
+  const std::vector<std::string> names = AreaItemNames(region, area);
+  for (std::size_t step = 0; step < names.size(); ++step) {
+    const std::size_t index = (static_cast<std::size_t>(start) + step) % names.size();
+    const std::string& name = names[index];
+    if (!name.empty() && name[0] != '#' && name[0] != '-') return static_cast<int>(index);
+  }
+  return -1;
+}
+
 void ResolveSelection() {
   shell::Selection& s = shell::TheSelection();
   switch (KindOf(s.regionIndex, s.areaIndex)) {

@@ -16,6 +16,10 @@ PlaceKind KindOf(int region, int area);
 // The item names of an area, in order: its stations, the special places, or its places.
 std::vector<std::string> AreaItemNames(int region, int area);
 
+// The first item of an area, from start on and wrapping to the beginning, that a menu
+// can offer (not empty, not marked "#" disabled or "-" separator); -1 when none is.
+int FirstUsableItem(int region, int area, int start);
+
 // Fills the selection's name, coordinates, time zone and (for coastal stations) tide
 // fields from its indices, which the caller has validated.
 void ResolveSelection();
