@@ -19,8 +19,7 @@ int LeapYear(int year) { return ((year % 4 == 0 && year % 100 != 0) || year % 40
 void AdjustFebruary() { MonthLengths[1] = 28 + LeapYear(shell::kPredictionYear); }
 
 int FirstWeekdayOf(int month) {
-  const auto days = platform::DaysFromCivil(shell::kPredictionYear, month, 1);
-  return static_cast<int>(((days % 7) + 11) % 7);  // 1970-01-01 was a Thursday
+  return platform::WeekdayOfDays(platform::DaysFromCivil(shell::kPredictionYear, month, 1));
 }
 
 void SetToday() {

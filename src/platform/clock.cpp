@@ -28,7 +28,7 @@ int SundayOf(int year, int month, bool last) {
   const int firstDay = last ? length - 6 : 1;
   for (int day = firstDay; day < firstDay + 7; ++day) {
     const std::int64_t days = DaysFromCivil(year, month, day);
-    if (((days % 7) + 11) % 7 == 0) return day;  // 1970-01-01 was a Thursday
+    if (WeekdayOfDays(days) == 0) return day;
   }
   return firstDay;
 }
@@ -95,6 +95,10 @@ void CivilFromDays(std::int64_t days, int& year, int& month, int& day) {
   month = m - 1;
 }
 
+int WeekdayOfDays(std::int64_t days) {
+  return static_cast<int>(((days % 7) + 11) % 7);  // 1970-01-01 was a Thursday
+}
+
 bool DaylightAtStandardTime(std::int64_t localStandardSeconds, const TimeZoneRule& rule) {
   if (!rule.hasDaylight) return false;
   const std::int64_t days = localStandardSeconds / 86400 - (localStandardSeconds % 86400 < 0);
@@ -120,7 +124,7 @@ LocalTime ToLocalTime(std::int64_t secondsUtc, const TimeZoneRule& rule) {
   time.hour = static_cast<int>(rest / 3600);
   time.minute = static_cast<int>(rest / 60 % 60);
   time.second = static_cast<int>(rest % 60);
-  time.weekday = static_cast<int>(((days % 7) + 11) % 7);
+  time.weekday = WeekdayOfDays(days);
   time.yearDay = static_cast<int>(days - DaysFromCivil(time.year, 0, 1));
   return time;
 }

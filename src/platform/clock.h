@@ -41,6 +41,8 @@ struct LocalTime {
 // Days since 1970-01-01 of a Gregorian date (month 0-11), and back.
 std::int64_t DaysFromCivil(int year, int month, int day);
 void CivilFromDays(std::int64_t days, int& year, int& month, int& day);
+// Weekday of a count of days since 1970-01-01, 0 = Sunday.
+int WeekdayOfDays(std::int64_t days);
 
 // Whether daylight time is in force at a moment given in local standard time
 // (seconds since 1970 with the zone's standard offset applied).
