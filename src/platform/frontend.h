@@ -1,7 +1,8 @@
 // The boundary between the program and whatever shows it: a terminal, a window, or a
-// headless run driven by a key script. A frontend presents video memory (and, later,
-// the graphics framebuffer), turns its own input events into PC keys and mouse events
-// (platform/input.h), and carries out beeps and pauses.
+// headless run driven by a key script. A frontend presents video memory or, in graphics
+// mode, the graphics framebuffer (platform/graphics/framebuffer.h), turns its own input
+// events into PC keys and mouse events (platform/input.h), and carries out beeps and
+// pauses.
 #pragma once
 
 #include <memory>
@@ -15,8 +16,15 @@ class Frontend {
   // blocks until at least one key or mouse event has been delivered. Presents the
   // screen before blocking.
   virtual void PollInput(bool wait) = 0;
-  // Shows video memory as it is now.
+  // Shows video memory as it is now or, in graphics mode, what changed in the
+  // framebuffer since it was last shown (its changed rectangle, which this clears).
   virtual void Present() = 0;
+  // Graphics mode: from EnterGraphics to LeaveGraphics the frontend shows the
+  // framebuffer instead of video memory, whole at the start and then as it changes.
+  // EnterGraphics answers false when this frontend cannot show graphics. LeaveGraphics
+  // shows the text screen again, whole.
+  virtual bool EnterGraphics() { return true; }
+  virtual void LeaveGraphics() {}
   virtual void Beep() = 0;
   virtual void Pause(int milliseconds) = 0;
 };
