@@ -171,4 +171,12 @@ void FindRiseSet() {
   }
 }
 
+void ResetEventSearch() {
+  search = EventSearch{};
+  workingToggle = nullptr;
+  cachedLatitude = std::numeric_limits<double>::quiet_NaN();
+  sinLatitude = 0.0;
+  cosLatitude = 1.0;
+}
+
 }  // namespace solunex::astronomy

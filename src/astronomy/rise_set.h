@@ -48,6 +48,8 @@ EventSearch& TheEventSearch();
 // The chart's "Working" indicator, toggled twice in every refinement pass; none by
 // default.
 void SetWorkingToggle(void (*toggle)());
+// The search record, toggle and latitude cache as at start-up (tests).
+void ResetEventSearch();
 
 struct RiseSetSiderealTimes {
   // 0 rises and sets; 1 stays below; -1 stays above; 2 undefined (observer at a pole).

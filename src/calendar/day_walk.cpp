@@ -1,6 +1,6 @@
 #include "calendar/day_walk.h"
 
-#include "calendar/month_tables.h"
+#include "core/year_tables.h"
 #include "ui/number_field.h"
 
 namespace solunex::calendar {
@@ -11,7 +11,7 @@ constexpr int kDecember = 11;
 constexpr int kWeek = 7;
 
 int LengthOf(int month) {
-  return MonthLengths[static_cast<std::size_t>(month)];
+  return core::MonthLength(core::kPredictionYear, month);
 }
 
 }  // namespace

@@ -11,13 +11,13 @@
 #include <iterator>
 #include <vector>
 
-#include "locations/database.h"
+#include "core/location_database.h"
+#include "core/selection.h"
 #include "locations/packed_offset.h"
 #include "locations/resolve.h"
 #include "locations/special_places.h"
 #include "printing/model_names.h"
 #include "printing/printer_choice.h"
-#include "shell/selection.h"
 #include "ui/screen.h"
 
 namespace solunex::locations {
@@ -100,7 +100,7 @@ std::vector<std::string_view> Lines(std::string_view text) {
 
 // "%c %c %c %d %9c": the three index letters, the printer model row and the port.
 void ReadSettingsLine(std::string_view line) {
-  shell::Selection& s = shell::TheSelection();
+  core::Selection& s = core::TheSelection();
   LineScanner scan(line);
   char letter;
   if (!scan.Character(letter)) return;
@@ -155,7 +155,7 @@ void ReadPlaceLine(std::string_view line) {
   const long latitude = f.latDegrees * 100L + f.latMinutes;
   const long longitude = f.lonDegrees * 100L + f.lonMinutes;
   if (!InsideStateBounds(static_cast<int>(std::clamp(latitude, -100000L, 100000L)),
-                   static_cast<int>(std::clamp(longitude, -100000L, 100000L))) ||
+                         static_cast<int>(std::clamp(longitude, -100000L, 100000L))) ||
       f.zone < 5 || f.zone > 10)
     return;
   SpecialPlace& place = SpecialPlaceAt(SpecialPlaceCount());
@@ -168,14 +168,15 @@ void ReadPlaceLine(std::string_view line) {
 }
 
 int AreaCountOf(int region) {
-  return region == RegionCount() ? CoastalAreaCount() : RegionAt(region).areaCount;
+  return region == core::RegionCount() ? core::CoastalAreaCount()
+                                       : core::RegionAt(region).areaCount;
 }
 
 void ValidateIndices() {
-  shell::Selection& s = shell::TheSelection();
+  core::Selection& s = core::TheSelection();
   if (s.areaIndex < 0) s.areaIndex = 0;
-  if (s.regionIndex < 0 || s.regionIndex > RegionCount()) s.regionIndex = 0;
-  if (s.regionIndex == RegionCount() && CoastalAreaCount() == 0) s.regionIndex = 0;
+  if (s.regionIndex < 0 || s.regionIndex > core::RegionCount()) s.regionIndex = 0;
+  if (s.regionIndex == core::RegionCount() && core::CoastalAreaCount() == 0) s.regionIndex = 0;
   if (s.areaIndex > AreaCountOf(s.regionIndex)) s.areaIndex = 0;
 
   const int itemCount = static_cast<int>(AreaItemNames(s.regionIndex, s.areaIndex).size());
@@ -231,7 +232,7 @@ void LoadProfileText(std::string_view text) {
 }
 
 void LoadProfile() {
-  shell::Selection& s = shell::TheSelection();
+  core::Selection& s = core::TheSelection();
   s.regionIndex = s.areaIndex = s.placeIndex = 0;
   printing::ResetPrinterChoice();
   ResetSpecialPlaces();
@@ -247,7 +248,7 @@ void LoadProfile() {
 }
 
 std::string FormatProfile() {
-  const shell::Selection& s = shell::TheSelection();
+  const core::Selection& s = core::TheSelection();
   char line[128];
   std::snprintf(line, sizeof line, "%c %c %c %3d %-12s%-7s%-5s%-9s\r\n", 'A' + s.regionIndex,
                 'A' + s.areaIndex, 'A' + s.placeIndex, printing::PrinterModel(),

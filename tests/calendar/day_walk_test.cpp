@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "calendar/month_tables.h"
+#include "core/year_tables.h"
 
 namespace solunex::calendar {
 namespace {
@@ -43,7 +43,7 @@ TEST(DayWalk, RightVisitsEveryDayOfTheYearInTurnAndLeftWalksBack) {
   MonthDay day{0, 1};
   for (int dayOfYear = 1; dayOfYear < 365; ++dayOfYear) {
     const MonthDay next = WalkDay(day, kRight);
-    EXPECT_EQ(CumulativeDays[next.month] + next.day, dayOfYear + 1);
+    EXPECT_EQ(core::kCumulativeDays[next.month] + next.day, dayOfYear + 1);
     EXPECT_EQ(WalkDay(next, kLeft), day);
     day = next;
   }
@@ -52,12 +52,12 @@ TEST(DayWalk, RightVisitsEveryDayOfTheYearInTurnAndLeftWalksBack) {
 
 TEST(DayWalk, AWeekIsSevenDaysWhereverTheWalkCrossesAMonth) {
   for (int month = 0; month < 12; ++month) {
-    for (int day = 1; day <= MonthLengths[month]; ++day) {
-      const int dayOfYear = CumulativeDays[month] + day;
+    for (int day = 1; day <= core::MonthLength(core::kPredictionYear, month); ++day) {
+      const int dayOfYear = core::kCumulativeDays[month] + day;
       const MonthDay down = WalkDay({month, day}, kDown);
       const MonthDay up = WalkDay({month, day}, kUp);
-      EXPECT_EQ(CumulativeDays[down.month] + down.day, std::min(dayOfYear + 7, 365));
-      EXPECT_EQ(CumulativeDays[up.month] + up.day, std::max(dayOfYear - 7, 1));
+      EXPECT_EQ(core::kCumulativeDays[down.month] + down.day, std::min(dayOfYear + 7, 365));
+      EXPECT_EQ(core::kCumulativeDays[up.month] + up.day, std::max(dayOfYear - 7, 1));
     }
   }
 }
