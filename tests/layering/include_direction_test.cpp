@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -40,7 +40,8 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"terminal", {"core", "platform"}},
     {"window", {"core", "platform"}},
     {"shell",
-     {"core", "platform", "ui", "astronomy", "tides", "printing", "calendar", "locations", "chart"}},
+     {"core", "platform", "ui", "astronomy", "tides", "printing", "calendar", "locations",
+      "chart"}},
     {"cli",
      {"core", "platform", "ui", "astronomy", "tides", "printing", "calendar", "locations", "chart",
       "shell", "terminal", "window"}},
@@ -105,15 +106,16 @@ std::string Offence(const Include& include) {
   return "";
 }
 
-fs::path SourceRoot() { return fs::path(SOLUNEX_SOURCE_DIR) / "src"; }
+fs::path SourceRoot() {
+  return fs::path(SOLUNEX_SOURCE_DIR) / "src";
+}
 
 TEST(IncludeDirection, EveryIncludeUnderSrcRunsTheAllowedWay) {
   const std::vector<Include> includes = ReadIncludes(SourceRoot());
   ASSERT_GT(includes.size(), 100u) << "no sources read under " << SourceRoot();
   for (const Include& include : includes) {
     const std::string offence = Offence(include);
-    EXPECT_EQ(offence, "") << "src/" << include.file << ":" << include.line << ": "
-                           << include.text;
+    EXPECT_EQ(offence, "") << "src/" << include.file << ":" << include.line << ": " << include.text;
   }
 }
 

@@ -224,6 +224,23 @@ TEST_F(ProfileFile, ReportsAWriteThatCannotHappen) {
   std::filesystem::create_directory(directory_);
 }
 
+TEST_F(ProfileFile, AVeryLongLineCostsNoLaterLine) {
+  // The selection names the second special place of the first region, which follows a
+  // hand-edited line of 100 000 characters.
+  const char areaLetter = static_cast<char>('A' + core::RegionAt(0).areaCount);
+  {
+    std::ofstream out(kProfileFileName, std::ios::binary);
+    out << Settings(std::string("A ") + areaLetter + " B", "46", "LPT1") << kHeader
+        << PlaceLine("Camp Pond", 4156, 7235, 5) << std::string(100000, 'x') << "\r\n"
+        << PlaceLine("Upper Lake", 4150, 7230, 5);
+  }
+  LoadProfile();
+  ASSERT_EQ(SpecialPlaceCount(), 2);
+  EXPECT_STREQ(core::TheSelection().placeName, "Upper Lake");
+  EXPECT_EQ(core::TheSelection().areaIndex, areaLetter - 'A');
+  EXPECT_EQ(core::TheSelection().placeIndex, 1);
+}
+
 TEST_F(ProfileFile, MissingFileMeansDefaults) {
   LoadProfile();
   EXPECT_EQ(core::TheSelection().regionIndex, 0);
