@@ -151,7 +151,7 @@ void DrawCalendar() {
                       WeekRowText(week, chosen.firstWeekday, ChosenMonthLength()), attribute);
 }
 
-void MoveCalendarDay(int direction) {
+void MoveCalendarDay(ui::DayMove direction) {
   core::Selection& chosen = Chosen();
   PaintDay(chosen.day, kDayAttribute);
   const MonthDay next = WalkDay({chosen.month, chosen.day}, direction);

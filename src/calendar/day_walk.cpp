@@ -16,28 +16,29 @@ int LengthOf(int month) {
 
 }  // namespace
 
-MonthDay WalkDay(MonthDay from, int direction) {
+MonthDay WalkDay(MonthDay from, ui::DayMove direction) {
   const int length = LengthOf(from.month);
   switch (direction) {
-    case ui::kDayUp:
+    case ui::DayMove::kUp:
       if (from.day > kWeek) return {from.month, from.day - kWeek};
       if (from.month == kJanuary) return {kJanuary, 1};
       return {from.month - 1, LengthOf(from.month - 1) + from.day - kWeek};
-    case ui::kDayRight:
+    case ui::DayMove::kRight:
       if (from.day < length) return {from.month, from.day + 1};
       if (from.month == kDecember) return {kDecember, LengthOf(kDecember)};
       return {from.month + 1, 1};
-    case ui::kDayDown:
+    case ui::DayMove::kDown:
       if (from.day + kWeek <= length) return {from.month, from.day + kWeek};
       if (from.month == kDecember) return {kDecember, LengthOf(kDecember)};
       return {from.month + 1, from.day + kWeek - length};
-    case ui::kDayLeft:
+    case ui::DayMove::kLeft:
       if (from.day > 1) return {from.month, from.day - 1};
       if (from.month == kJanuary) return {kJanuary, 1};
       return {from.month - 1, LengthOf(from.month - 1)};
-    default:
-      return from;
+    case ui::DayMove::kStay:
+      break;
   }
+  return from;
 }
 
 }  // namespace solunex::calendar

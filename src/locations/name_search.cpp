@@ -65,7 +65,7 @@ void PickFrom(const SearchResult& result) {
   const int menu = ui::MenuCreate(0, 20, " ENT keeps ESC exits ", static_cast<int>(items.size()),
                                   items.data(), kDoubleHorizontals);
   if (menu < 0) return;
-  if (result.more) ui::WindowFooter(ui::MenuWindow(menu), " More! ", 0);
+  if (result.more) ui::WindowFooter(ui::MenuWindow(menu), " More! ");
   const int chosen = ui::MenuRun(menu, 0);
   if (chosen >= 0) {
     const SearchHit& hit = result.hits[static_cast<std::size_t>(chosen)];

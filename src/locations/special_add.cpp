@@ -144,7 +144,7 @@ bool PlaceByTypedCoordinates(int window, NewPlace& place) {
 // Refuses, with a footer on the window and a key to read it, a place out of state.
 bool InState(int window, const NewPlace& place) {
   if (InsideStateBounds(place.latitude, place.longitude)) return true;
-  ui::WindowFooter(window, kOutOfState, 0);
+  ui::WindowFooter(window, kOutOfState);
   ui::ReadKey(false);
   return false;
 }

@@ -87,7 +87,7 @@ void ShowInformation() {
   const int window = ui::WindowOpen(1, 1, 23, 78, 1);
   if (window < 0) return;
   for (const char* line : kInformationLines) ui::WindowWrite(window, line);
-  ui::WindowFooter(window, "<<< Strike a key when ready to proceed >>>", 0);
+  ui::WindowFooter(window, "<<< Strike a key when ready to proceed >>>");
   ui::ReadKey(false);
   ui::WindowClose(window);
 }

@@ -23,7 +23,7 @@ void DrawLevelArrows(int menu, bool leftLit, bool rightLit) {
   if (record == nullptr) return;
   const int row = record->bottom;
   const int column = record->left + (WindowColumns(window) - (kArrowGap - 2)) / 2;
-  WindowFooter(window, "   More   ", 0);
+  WindowFooter(window, "   More   ");
   SetCursor(row, column);
   WriteCell(kLeftArrow, leftLit ? kLitArrow : kDimArrow);
   SetCursor(row, column + kArrowGap);

@@ -9,14 +9,14 @@
 namespace solunex::calendar {
 namespace {
 
-constexpr int kUp = 1;
-constexpr int kRight = 2;
-constexpr int kDown = 3;
-constexpr int kLeft = 4;
+constexpr ui::DayMove kUp = ui::DayMove::kUp;
+constexpr ui::DayMove kRight = ui::DayMove::kRight;
+constexpr ui::DayMove kDown = ui::DayMove::kDown;
+constexpr ui::DayMove kLeft = ui::DayMove::kLeft;
 
 struct WalkCase {
   MonthDay from;
-  int direction;
+  ui::DayMove direction;
   MonthDay to;
 };
 
@@ -32,11 +32,11 @@ TEST(DayWalk, StepsAcrossMonthsAndStopsAtTheEndsOfTheYear) {
       {{0, 1}, kLeft, {0, 1}},      {{0, 5}, kUp, {0, 1}},
       {{11, 31}, kRight, {11, 31}},  // and at 31 December
       {{11, 31}, kDown, {11, 31}},  {{11, 26}, kDown, {11, 31}},
-      {{11, 24}, kDown, {11, 31}},  {{6, 15}, 0, {6, 15}},
+      {{11, 24}, kDown, {11, 31}},  {{6, 15}, ui::DayMove::kStay, {6, 15}},
   };
   for (const WalkCase& c : cases)
-    EXPECT_EQ(WalkDay(c.from, c.direction), c.to)
-        << "from " << c.from.month << "/" << c.from.day << " direction " << c.direction;
+    EXPECT_EQ(WalkDay(c.from, c.direction), c.to) << "from " << c.from.month << "/" << c.from.day
+                                                  << " direction " << static_cast<int>(c.direction);
 }
 
 TEST(DayWalk, RightVisitsEveryDayOfTheYearInTurnAndLeftWalksBack) {
