@@ -23,6 +23,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
 
   auto* headless = app.add_flag("--headless", options.headless,
                                 "run without a screen, keys from a script");
+  app.add_flag("--window", options.window, "run in a desktop window instead of the terminal")
+      ->excludes(headless);
   app.add_option("--keys", options.keysFile, "key script file (headless)")
       ->check(CLI::ExistingFile)
       ->needs(headless);

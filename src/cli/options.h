@@ -12,6 +12,7 @@ namespace solunex::cli {
 
 struct Options {
   bool headless = false;
+  bool window = false;  // the program in a desktop window
   std::string keysFile;
   std::optional<std::string> keysText;
   std::string screensDirectory;

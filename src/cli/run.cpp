@@ -12,12 +12,14 @@
 #include "platform/key_script.h"
 #include "platform/png/png_writer.h"
 #include "platform/terminal/terminal_frontend.h"
+#include "platform/window/window_frontend.h"
 #include "shell/shell.h"
 
 namespace solunex::cli {
 namespace {
 
 constexpr int kFailure = 1;
+constexpr int kNoDisplay = 2;
 
 bool ReadFile(const std::string& path, std::string& text) {
   std::ifstream in(path, std::ios::binary);
@@ -71,12 +73,16 @@ int RunHeadless(const Options& options) {
   return Finish(outcome);
 }
 
-int RunInTerminal() {
-  platform::terminal::TerminalFrontend frontend;
+// Runs the program on a frontend that takes over a screen (Start) and gives it back
+// (Stop) before the outcome's message is written; startFailure is the exit status when
+// it cannot start.
+template <typename ScreenFrontend>
+int RunOnScreen(int startFailure) {
+  ScreenFrontend frontend;
   std::string error;
   if (!frontend.Start(error)) {
     std::fprintf(stderr, "solunex: %s\n", error.c_str());
-    return kFailure;
+    return startFailure;
   }
   platform::SetFrontend(&frontend);
   const shell::ShellOutcome outcome = shell::RunShell();
@@ -85,12 +91,21 @@ int RunInTerminal() {
   return Finish(outcome);
 }
 
+int RunInTerminal() {
+  return RunOnScreen<platform::terminal::TerminalFrontend>(kFailure);
+}
+
+int RunInWindow() {
+  return RunOnScreen<platform::window::WindowFrontend>(kNoDisplay);
+}
+
 }  // namespace
 
 int Run(const Options& options) {
   if (options.now) platform::SetFixedNow(options.now);
   platform::graphics::SetDetectedMode(options.screen);
   if (options.report) return RunReport(*options.report);
+  if (options.window) return RunInWindow();
   return options.headless ? RunHeadless(options) : RunInTerminal();
 }
 

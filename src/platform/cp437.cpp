@@ -67,4 +67,56 @@ std::string Cp437ToUtf8(std::uint8_t byte) {
   return out;
 }
 
+int UnicodeToCp437(char32_t codePoint) {
+  // From 1: byte 0 also shows as a space.
+  for (int byte = 1; byte < 256; ++byte) {
+    if (kUnicode[byte] == codePoint) return byte;
+  }
+  return -1;
+}
+
+std::u32string DecodeUtf8(std::string_view text) {
+  constexpr char32_t kReplacement = 0xFFFD;
+  std::u32string out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    // Continuation bytes and the smallest value each sequence length may encode.
+    int continuations = 0;
+    char32_t smallest = 0;
+    char32_t value = lead;
+    if (lead >= 0xF0 && lead <= 0xF4) {
+      continuations = 3;
+      smallest = 0x10000;
+      value = lead & 0x07;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      continuations = 2;
+      smallest = 0x800;
+      value = lead & 0x0F;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+      continuations = 1;
+      smallest = 0x80;
+      value = lead & 0x1F;
+    } else if (lead >= 0x80) {
+      out += kReplacement;
+      ++i;
+      continue;
+    }
+    std::size_t next = i + 1;
+    for (int k = 0; k < continuations; ++k, ++next) {
+      if (next >= text.size() || (static_cast<unsigned char>(text[next]) & 0xC0) != 0x80) break;
+      value = (value << 6) | (static_cast<unsigned char>(text[next]) & 0x3F);
+    }
+    const bool complete = next == i + 1 + static_cast<std::size_t>(continuations);
+    if (!complete || value < smallest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+      out += kReplacement;
+      ++i;
+      continue;
+    }
+    out += value;
+    i = next;
+  }
+  return out;
+}
+
 }  // namespace solunex::platform

@@ -75,6 +75,22 @@ void PostExtendedKey(int scanCode) {
   keyBytes.push_back(scanCode & 0xFF);
 }
 
+void PostKeyPress(const PcKey& key) {
+  switch (key.kind) {
+    case PcKey::Kind::kPlain:
+      PostKey(key.code);
+      break;
+    case PcKey::Kind::kExtended:
+      PostExtendedKey(key.code);
+      break;
+    case PcKey::Kind::kBreak:
+      RequestUserBreak();
+      break;
+    case PcKey::Kind::kNone:
+      break;
+  }
+}
+
 void SetMousePresent(bool present) { mousePresent = present; }
 
 void PostMouseMotion(int pixelsRight, int pixelsDown) {

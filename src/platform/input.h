@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "platform/keys.h"
+
 namespace solunex::platform {
 
 // --- keyboard ---
@@ -39,6 +41,9 @@ void MouseSetRatio(int horizontal, int vertical);
 // --- what frontends call ---
 void PostKey(int character);         // plain key, 1..255
 void PostExtendedKey(int scanCode);  // 0 then the scan code
+// A key press: its code, or for kBreak a user break (RequestUserBreak, which throws
+// QuitRequest outside the chart); nothing for kNone.
+void PostKeyPress(const PcKey& key);
 void SetMousePresent(bool present);
 // Motion in pixels of the 640 x 200 text-mode mouse plane (a cell is 8 x 8).
 void PostMouseMotion(int pixelsRight, int pixelsDown);

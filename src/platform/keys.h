@@ -38,4 +38,24 @@ constexpr int kAltD = 32;
 int AltLetter(char letter);
 }  // namespace scan
 
+// One key press as a frontend reports it to the program.
+struct PcKey {
+  enum class Kind {
+    kNone,      // means nothing on the PC keyboard
+    kPlain,     // the character code
+    kExtended,  // 0, then the scan code
+    kBreak,     // Ctrl+C or Ctrl+Break
+  };
+  Kind kind = Kind::kNone;
+  int code = 0;
+  bool operator==(const PcKey&) const = default;
+};
+
+constexpr PcKey PlainKey(int code) {
+  return {PcKey::Kind::kPlain, code};
+}
+constexpr PcKey ExtendedKey(int scanCode) {
+  return {PcKey::Kind::kExtended, scanCode};
+}
+
 }  // namespace solunex::platform

@@ -4,19 +4,9 @@
 
 #include <string_view>
 
-namespace solunex::platform::terminal {
+#include "platform/keys.h"
 
-struct PcKey {
-  enum class Kind {
-    kNone,      // means nothing on the PC keyboard
-    kPlain,     // the character code
-    kExtended,  // 0, then the scan code
-    kBreak,     // Ctrl+C
-  };
-  Kind kind = Kind::kNone;
-  int code = 0;
-  bool operator==(const PcKey&) const = default;
-};
+namespace solunex::platform::terminal {
 
 // A function key as curses reports it: its key code and its terminfo name (keyname()),
 // which identifies the keys whose codes differ between terminals (Ctrl+arrows).
