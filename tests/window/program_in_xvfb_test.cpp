@@ -1,0 +1,305 @@
+// The whole program with --window: on a private Xvfb display, driven by real X events
+// (xdotool), seen through screenshots of the display (ImageMagick's import); and
+// without a display, where it must say so and stop.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/window/layout.h"
+#include "screen_reading.h"
+
+extern char** environ;
+
+namespace solunex::platform::window::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 1024;
+constexpr auto kLongestWait = std::chrono::seconds(20);
+constexpr auto kWaitStep = std::chrono::milliseconds(20);
+constexpr int kYellow = 14;
+constexpr int kBrown = 6;
+constexpr int kRed = 4;
+
+bool OnPath(const std::string& program) {
+  return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// Waits (bounded) until the condition holds; false when it never did.
+bool WaitFor(const std::function<bool()>& condition) {
+  const auto end = std::chrono::steady_clock::now() + kLongestWait;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(kWaitStep);
+  }
+  return true;
+}
+
+// The environment of this process with some variables set (or, for an empty value,
+// removed).
+std::vector<std::string> EnvironmentWith(const std::map<std::string, std::string>& changes) {
+  std::vector<std::string> entries;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string text = *entry;
+    if (changes.count(text.substr(0, text.find('='))) == 0) entries.push_back(text);
+  }
+  for (const auto& [name, value] : changes)
+    if (!value.empty()) entries.push_back(name + "=" + value);
+  return entries;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  for (std::string& text : strings) pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// A program started in a folder with its output in files there; ended and reaped when
+// the test ends with it still running.
+class Process {
+ public:
+  Process(std::vector<std::string> arguments, const fs::path& folder,
+          const std::map<std::string, std::string>& environment) {
+    std::vector<std::string> variables = EnvironmentWith(environment);
+    std::vector<char*> argv = Pointers(arguments);
+    std::vector<char*> envp = Pointers(variables);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "stdout.txt",
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "stderr.txt",
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = 0;
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  // Asked to end first, so that Xvfb removes its socket and lock; killed if it will not.
+  ~Process() {
+    if (pid_ <= 0 || Ended()) return;
+    kill(pid_, SIGTERM);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (!Ended() && std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(kWaitStep);
+    if (Ended()) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+
+  bool Started() const { return pid_ > 0; }
+  bool Ended() {
+    if (status_) return true;
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) != pid_) return false;
+    status_ = status;
+    return true;
+  }
+  // The exit status once ended normally, -1 for a signal.
+  int ExitStatus() const { return status_ && WIFEXITED(*status_) ? WEXITSTATUS(*status_) : -1; }
+
+ private:
+  pid_t pid_ = 0;
+  std::optional<int> status_;
+};
+
+// A scratch folder, removed again.
+class Folder {
+ public:
+  Folder() {
+    std::string pattern = (fs::temp_directory_path() / "solunex-window-XXXXXX").string();
+    path_ = mkdtemp(pattern.data());
+  }
+  ~Folder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  const fs::path& Path() const { return path_; }
+  std::string Read(const std::string& name) const {
+    std::ifstream in(path_ / name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+ private:
+  fs::path path_;
+};
+
+// An Xvfb server of its own; it picks a free display number and tells it.
+class Xvfb {
+ public:
+  Xvfb() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    const std::string screen =
+        std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
+    process_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]),
+                                              "-screen", "0", screen, "-nolisten", "tcp"},
+                     folder_.Path(), std::map<std::string, std::string>{});
+    close(fds[1]);
+    std::string number;
+    pollfd reader{fds[0], POLLIN, 0};
+    char c = 0;
+    while (poll(&reader, 1, 10000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (!number.empty()) display_ = ":" + number;
+  }
+  const std::string& Display() const { return display_; }
+
+  // Runs an X client on this display and returns its standard output.
+  std::string Run(const std::string& command) const {
+    std::string output;
+    FILE* pipe = popen(("DISPLAY=" + display_ + " " + command).c_str(), "r");
+    if (pipe == nullptr) return output;
+    char buffer[65536];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+    pclose(pipe);
+    return output;
+  }
+
+  Shot Screenshot() const {
+    const std::string bytes = Run("import -window root -depth 8 rgb:-");
+    return ShotFromRgb(kScreenWidth, kScreenHeight,
+                       std::vector<unsigned char>(bytes.begin(), bytes.end()));
+  }
+  void SaveScreenshot(const std::string& name) const {
+    fs::create_directories(SOLUNEX_SCREENSHOTS);
+    Run("import -window root " + (fs::path(SOLUNEX_SCREENSHOTS) / name).string());
+  }
+
+ private:
+  Folder folder_;
+  std::optional<Process> process_;
+  std::string display_;
+};
+
+// The program's window on the screen: its place, from xdotool.
+struct WindowGeometry {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+std::optional<WindowGeometry> FindWindow(const Xvfb& xvfb) {
+  std::istringstream ids(xvfb.Run("xdotool search --name '^Solunex$'"));
+  std::string id;
+  if (!(ids >> id)) return std::nullopt;
+  std::istringstream shell(xvfb.Run("xdotool getwindowgeometry --shell " + id));
+  std::map<std::string, int> values;
+  for (std::string line; std::getline(shell, line);) {
+    const std::size_t equals = line.find('=');
+    if (equals != std::string::npos)
+      values[line.substr(0, equals)] = std::atoi(line.c_str() + equals + 1);
+  }
+  if (values["WIDTH"] <= 0) return std::nullopt;
+  return WindowGeometry{values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]};
+}
+
+TEST(ProgramInAWindow, MainMenuDrivenByRealKeysAndMouseThenQuit) {
+  if (!OnPath("Xvfb"))
+    GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it)";
+  ASSERT_TRUE(OnPath("xdotool") && OnPath("import"))
+      << "xdotool and ImageMagick's import are needed; scripts/install-deps.sh installs them";
+  const Xvfb xvfb;
+  ASSERT_FALSE(xvfb.Display().empty()) << "Xvfb did not start";
+  const Folder work;
+  Process program({SOLUNEX_PROGRAM, "--window", "--now", "1994-06-20T09:00"}, work.Path(),
+                  {{"DISPLAY", xvfb.Display()},
+                   {"WAYLAND_DISPLAY", ""},
+                   {"SDL_VIDEODRIVER", ""},
+                   {"SDL_RENDER_DRIVER", ""},
+                   {"SDL_AUDIODRIVER", "dummy"},
+                   {"TZ", "EST5EDT"}});
+  ASSERT_TRUE(program.Started());
+
+  std::optional<WindowGeometry> window;
+  ASSERT_TRUE(WaitFor([&] { return (window = FindWindow(xvfb)).has_value() || program.Ended(); }) &&
+              window)
+      << "no window; the program said: " << work.Read("stderr.txt");
+  // The largest whole scale of 640 x 480 that fits the screen, centred on it.
+  EXPECT_EQ(window->width, 1280);
+  EXPECT_EQ(window->height, 960);
+  Placement placement = PlacePicture(window->width, window->height, 640, 400);
+  placement.left += window->x;
+  placement.top += window->y;
+
+  auto rowText = [&](int row, int ink, int paper) {
+    return ReadTextRow(xvfb.Screenshot(), placement, row, ink, paper);
+  };
+  auto highlighted = [&](int row, const std::string& item) {
+    return rowText(row, kYellow, kRed).find(item) != std::string::npos;
+  };
+  ASSERT_TRUE(WaitFor([&] { return highlighted(10, "C. Graphically display the predictions"); }))
+      << rowText(10, kYellow, kRed);
+  EXPECT_NE(rowText(7, kYellow, kBrown).find(" Solunex Predictions "), std::string::npos);
+  xvfb.SaveScreenshot("main-menu.png");
+
+  xvfb.Run("xdotool key Down");
+  EXPECT_TRUE(WaitFor([&] { return highlighted(11, "D. Search DataBase for a Specific name"); }));
+  // A motion of 40 screen pixels down is 20 picture rows at scale 2, 10 rows of the
+  // mouse plane: one arrow. (A pixel across first, so that the pointer is known.)
+  xvfb.Run("xdotool mousemove_relative -- 1 0");
+  xvfb.Run("xdotool mousemove_relative -- 0 40");
+  EXPECT_TRUE(WaitFor([&] { return highlighted(12, "E. Add or Remove a Special selection"); }));
+  xvfb.SaveScreenshot("main-menu-after-mouse.png");
+
+  xvfb.Run("xdotool key Escape");
+  ASSERT_TRUE(WaitFor([&] { return program.Ended(); })) << "the program did not end";
+  EXPECT_EQ(program.ExitStatus(), 0) << work.Read("stderr.txt");
+  EXPECT_EQ(work.Read("userpro.fil").substr(0, 14), "A A A  46 LPT1");
+}
+
+TEST(ProgramInAWindow, WithoutADisplaySaysSoAndEndsWithStatus2) {
+  // A display number nobody serves.
+  int unused = 900;
+  while (fs::exists("/tmp/.X11-unix/X" + std::to_string(unused))) ++unused;
+  struct Case {
+    const char* what;
+    std::map<std::string, std::string> environment;
+  };
+  const Case cases[] = {
+      {"no display named", {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}}},
+      {"a display nobody serves",
+       {{"DISPLAY", ":" + std::to_string(unused)},
+        {"WAYLAND_DISPLAY", ""},
+        {"SDL_VIDEODRIVER", ""}}},
+  };
+  for (const Case& c : cases) {
+    const Folder work;
+    Process program({SOLUNEX_PROGRAM, "--window"}, work.Path(), c.environment);
+    ASSERT_TRUE(program.Started());
+    ASSERT_TRUE(WaitFor([&] { return program.Ended(); })) << c.what;
+    EXPECT_EQ(program.ExitStatus(), 2) << c.what;
+    const std::string message = work.Read("stderr.txt");
+    EXPECT_EQ(message.rfind("solunex: ", 0), 0u) << message;
+    EXPECT_NE(message.find("DISPLAY"), std::string::npos) << message;
+    EXPECT_NE(message.find("WAYLAND_DISPLAY"), std::string::npos) << message;
+    EXPECT_EQ(message.find('\n'), message.size() - 1) << c.what << ": not one line: " << message;
+    EXPECT_FALSE(fs::exists(work.Path() / "userpro.fil")) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace solunex::platform::window::testing
