@@ -72,8 +72,11 @@ void AppendPaletteDefinitions(const DriverHeader& header, std::vector<std::uint8
 
 void AppendConfiguration(int planes, std::vector<std::uint8_t>& out) {
   const std::array<std::uint8_t, 18> bytes = {0x00, 0x00, static_cast<std::uint8_t>(planes),
-                                              0x08, 0x08, 0x08, 0x00, 0x5A, 0x00, 0x58,
-                                              0x00, 0x55, 0x00, 0x04, 0x00, 0x04, 0x00, 0x06};
+                                              0x08, 0x08, 0x08,
+                                              0x00, 0x5A, 0x00,
+                                              0x58, 0x00, 0x55,
+                                              0x00, 0x04, 0x00,
+                                              0x04, 0x00, 0x06};
   out.insert(out.end(), bytes.begin(), bytes.end());
 }
 
@@ -84,9 +87,8 @@ int ValueOf(char letter, const DriverHeader& header, const TemplateValues& value
     case 'W':
       return values.dataBytes;
     case 'P':
-      return static_cast<int>(
-          RoundedDivide(static_cast<std::int64_t>(values.dataBytes) * header.bitsPerByte,
-                        header.rowsPerPass));
+      return static_cast<int>(RoundedDivide(
+          static_cast<std::int64_t>(values.dataBytes) * header.bitsPerByte, header.rowsPerPass));
     case 'H':
     case 'R':
       return header.horizontalDpi;

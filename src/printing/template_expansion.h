@@ -27,12 +27,12 @@ namespace solunex::printing {
 
 // The job values a template can refer to. All are non-negative.
 struct TemplateValues {
-  int columns = 0;         // C
-  int dataBytes = 0;       // W
-  int x = 0;               // X
-  int y = 0;               // Y
-  int modePlanes = 1;      // U, and the plane count inside Z
-  bool lastPlane = true;   // S
+  int columns = 0;        // C
+  int dataBytes = 0;      // W
+  int x = 0;              // X
+  int y = 0;              // Y
+  int modePlanes = 1;     // U, and the plane count inside Z
+  bool lastPlane = true;  // S
 };
 
 enum class ExpansionStatus {

@@ -14,7 +14,9 @@ namespace solunex::printing {
 
 using Bytes = std::vector<std::uint8_t>;
 
-inline Bytes ToBytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
+inline Bytes ToBytes(std::string_view text) {
+  return Bytes(text.begin(), text.end());
+}
 
 // An output in memory. failFirstWrites makes that many writes write nothing.
 struct MemoryOutput {

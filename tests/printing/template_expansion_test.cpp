@@ -60,7 +60,9 @@ TEST(ExpandTemplate, PlaceholdersSendTheirValuesInTheirFormats) {
       {"a<C4 ignored>b", line, ToBytes("a0360b")},
       {"<U1>U", line, ToBytes("1U")},
       {"", line, {}},
-      {"ab\xFF" "cd", line, ToBytes("ab")},
+      {"ab\xFF"
+       "cd",
+       line, ToBytes("ab")},
   };
   for (const PlaceholderCase& c : cases) {
     const Expansion e = Expand(c.text, c.values);
@@ -88,16 +90,16 @@ TEST(ExpandTemplate, SSendsVBeforeTheLastPlaneAndW) {
   TemplateValues values;
   values.dataBytes = 113;
   values.lastPlane = false;
-  EXPECT_EQ(Expand("\x1B*b<W><S>", values).bytes, ToBytes("\x1B*b113V"));
+  EXPECT_EQ(Expand("\033*b<W><S>", values).bytes, ToBytes("\033*b113V"));
   values.lastPlane = true;
-  EXPECT_EQ(Expand("\x1B*b<W><S>", values).bytes, ToBytes("\x1B*b113W"));
+  EXPECT_EQ(Expand("\033*b<W><S>", values).bytes, ToBytes("\033*b113W"));
 }
 
 TEST(ExpandTemplate, USendsTheModesPlanesAndSetsThePlaneCount) {
   TemplateValues values;
   values.modePlanes = 4;
-  const Expansion e = Expand("\x1B*r<U1>U", values);
-  EXPECT_EQ(e.bytes, ToBytes("\x1B*r4U"));
+  const Expansion e = Expand("\033*r<U1>U", values);
+  EXPECT_EQ(e.bytes, ToBytes("\033*r4U"));
   EXPECT_TRUE(e.result.setsPlaneCount);
   EXPECT_FALSE(Expand("<W>", values).result.setsPlaneCount);
 }
@@ -113,12 +115,12 @@ TEST(ExpandTemplate, ZSendsTheConfigurationBytesWithThePlaneCount) {
 TEST(ExpandTemplate, TSendsSixteenPaletteDefinitions) {
   const Expansion e = Expand("<T>", {}, GetPrinterDriver(57).header);
   std::string expected;
-  const int components[8][3] = {{90, 88, 85}, {5, 6, 36},  {30, 53, 16}, {12, 39, 73},
+  const int components[8][3] = {{90, 88, 85}, {5, 6, 36},   {30, 53, 16}, {12, 39, 73},
                                 {53, 8, 14},  {65, 19, 43}, {89, 85, 19}, {4, 4, 6}};
   for (int i = 0; i < 16; ++i) {
     for (int c = 0; c < 3; ++c)
-      expected += "\x1B*v" + std::to_string(components[i % 8][c]) + static_cast<char>('A' + c);
-    expected += "\x1B*v" + std::to_string(i) + "I";
+      expected += "\033*v" + std::to_string(components[i % 8][c]) + static_cast<char>('A' + c);
+    expected += "\033*v" + std::to_string(i) + "I";
   }
   EXPECT_EQ(e.bytes, ToBytes(expected));
   EXPECT_EQ(Expand("<T>", {}).bytes.size(), expected.size());
@@ -141,13 +143,13 @@ TEST(EncodeDataByte, ReversalShiftOrAddAndEscapeAsTheHeaderSays) {
     std::uint8_t sent;
   };
   const Case cases[] = {
-      {46, 0x80, 0x80},   // no encoding
-      {15, 0x80, 0x01},   // 8-bit reversal: the top dot of an 8-dot column
+      {46, 0x80, 0x80},  // no encoding
+      {15, 0x80, 0x01},  // 8-bit reversal: the top dot of an 8-dot column
       {15, 0x03, 0xC0},
       {114, 0x40, 0x84},  // reversal, shift 1, OR 80h: the top dot of a 7-dot column
       {114, 0x00, 0x80},
-      {34, 0x20, 0x40},   // the top dot of a sixel into bit 0, plus 3Fh
-      {34, 0x01, 0x5F},   // the bottom dot into bit 5
+      {34, 0x20, 0x40},  // the top dot of a sixel into bit 0, plus 3Fh
+      {34, 0x01, 0x5F},  // the bottom dot into bit 5
       {34, 0x00, 0x3F},
       {34, 0x3F, 0x7E},
   };
@@ -197,17 +199,19 @@ struct PositioningCase {
 };
 
 TEST(ExpandPositioning, EachPartIsSentWhenItsValueIsNotZero) {
-  Bytes lq = ToBytes("\x1Bg\x1Bl\x0F\x1B" "A\x04");
+  Bytes lq = ToBytes(
+      "\033g\033l\x0F\033"
+      "A\x04");
   lq.insert(lq.end(), 15, 0x0A);
   const PositioningCase cases[] = {
-      {46, 100, 100, {}},                                         // empty template
-      {56, 100, 100, ToBytes("\x1B*p300x\x1B*p300Y")},
-      {56, 0, 0, {}},                                             // nothing at all
-      {56, 50, 0, ToBytes("\x1B*p150x")},                         // the zero part is left out
-      {56, 1, 0, ToBytes("\x1B*p3x")},
-      {11, 100, 100, {}},                                         // no unit number: never sent
+      {46, 100, 100, {}},  // empty template
+      {56, 100, 100, ToBytes("\033*p300x\033*p300Y")},
+      {56, 0, 0, {}},                      // nothing at all
+      {56, 50, 0, ToBytes("\033*p150x")},  // the zero part is left out
+      {56, 1, 0, ToBytes("\033*p3x")},
+      {11, 100, 100, {}},  // no unit number: never sent
       {45, 100, 100, lq},
-      {57, 100, 100, ToBytes("\x1B&a720h720V")},
+      {57, 100, 100, ToBytes("\033&a720h720V")},
   };
   for (const PositioningCase& c : cases) {
     const PrinterDriver& driver = GetPrinterDriver(c.row);
