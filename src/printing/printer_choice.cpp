@@ -1,5 +1,8 @@
 #include "printing/printer_choice.h"
 
+#include <cassert>
+#include <cstdio>
+
 #include "printing/model_names.h"
 
 namespace solunex::printing {
@@ -33,6 +36,13 @@ bool IsOfferedPortName(std::string_view name) {
   const int month = (name[1] - '0') * 10 + (name[2] - '0');
   const int day = (name[3] - '0') * 10 + (name[4] - '0');
   return month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
+std::string PrintFileName(int monthIndex, int day) {
+  assert(monthIndex >= 0 && monthIndex < 12 && day >= 1 && day <= 31);
+  char name[16];
+  std::snprintf(name, sizeof name, "F%02d%02d.DAT", monthIndex + 1, day);
+  return name;
 }
 
 void ResetPrinterChoice() {
