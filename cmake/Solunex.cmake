@@ -50,3 +50,10 @@ function(solunex_folder_test name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   solunex_test(${name} SOURCES ${sources} LIBS ${ARG_LIBS})
 endfunction()
+
+# Adds every sub-folder of the calling folder that has a CMakeLists.txt of its own.
+macro(solunex_add_all_folders)
+  file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  solunex_add_folders(${children})
+endmacro()

@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/selection.h"
 #include "locations/profile.h"
 #include "locations/special_places.h"
 #include "printing/model_names.h"
 #include "printing/printer_choice.h"
-#include "shell/selection.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ using namespace solunex;
 void ResetProfileState() {
   locations::ResetSpecialPlaces();
   printing::ResetPrinterChoice();
-  shell::TheSelection() = shell::Selection{};
+  core::TheSelection() = core::Selection{};
 }
 
 }  // namespace

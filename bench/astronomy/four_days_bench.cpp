@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "astronomy/four_days.h"
+#include "core/year_tables.h"
 #include "platform/clock.h"
 
 namespace solunex::astronomy {
@@ -10,7 +11,7 @@ namespace {
 
 void BM_ComputeFourDaysHartford(benchmark::State& state) {
   platform::SetTimeZone(platform::ParseTimeZone("EST5EDT"));
-  shell::Selection selection;
+  core::Selection selection;
   selection.latitude = 4146;
   selection.longitude = 7241;
   selection.timeZone = 5;
@@ -19,13 +20,12 @@ void BM_ComputeFourDaysHartford(benchmark::State& state) {
     int month = 0;
     int day = 0;
     int year = 0;
-    platform::CivilFromDays(platform::DaysFromCivil(1994, 0, 1) + dayOfYear, year, month, day);
+    core::CivilFromDays(core::DaysFromCivil(1994, 0, 1) + dayOfYear, year, month, day);
     selection.month = static_cast<std::int16_t>(month);
     selection.day = static_cast<std::int16_t>(day);
     // 16:00 Eastern standard time of the day before, as the chart passes it.
-    const std::int64_t instant =
-        (platform::DaysFromCivil(1994, month, day) - 1) * 86400 + 21 * 3600;
-    ComputeFourDays(selection, instant);
+    const std::int64_t instant = (core::DaysFromCivil(1994, month, day) - 1) * 86400 + 21 * 3600;
+    ComputeFourDays(selection, instant, &platform::DaylightInForce);
     benchmark::DoNotOptimize(FourDayEvents().data());
     dayOfYear = (dayOfYear + 1) % 365;
   }

@@ -1,16 +1,16 @@
 // One chart's tide: the set-up and the 640 column steps, for the larger southern table.
 #include <benchmark/benchmark.h>
 
-#include "locations/database.h"
-#include "shell/selection.h"
+#include "core/location_database.h"
+#include "core/selection.h"
 #include "tides/tide_model.h"
 
 namespace {
 
 void ChartSweep(benchmark::State& state) {
   using namespace solunex;
-  shell::Selection selection;
-  selection.tideConstants = &locations::kSouthernHarmonics;
+  core::Selection selection;
+  selection.tideConstants = &core::kSouthernHarmonics;
   selection.month = 7;
   selection.day = 9;
   for (auto _ : state) {

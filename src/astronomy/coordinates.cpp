@@ -99,4 +99,15 @@ Equatorial EclipticToEquatorial(DayNumber d, double latitude, double longitude) 
   return position;
 }
 
+void ResetCoordinateCaches() {
+  nutationDay = kNever;
+  nutation = NutationAngles{};
+  nutationEvaluations = 0;
+  obliquityDay = kNever;
+  meanObliquity = 0.0;
+  conversionDay = kNever;
+  sinObliquity = 0.0;
+  cosObliquity = 1.0;
+}
+
 }  // namespace solunex::astronomy

@@ -23,6 +23,8 @@ struct Equatorial {
 NutationAngles Nutation(DayNumber d);
 // How many times the nutation series has been summed since the program started.
 std::int64_t NutationEvaluations();
+// Forgets the cached nutation, obliquity and conversion terms and the count (tests).
+void ResetCoordinateCaches();
 
 // Mean obliquity of the ecliptic, radians.
 double MeanObliquity(DayNumber d);

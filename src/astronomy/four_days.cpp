@@ -1,10 +1,11 @@
 #include "astronomy/four_days.h"
 
 #include "astronomy/angles.h"
+#include "astronomy/coordinates.h"
 #include "astronomy/illumination.h"
 #include "astronomy/rise_set.h"
 #include "astronomy/time_scale.h"
-#include "platform/clock.h"
+#include "core/year_tables.h"
 
 namespace solunex::astronomy {
 namespace {
@@ -14,10 +15,6 @@ std::array<float, 4> moonIllumination{};
 std::array<float, 4> moonNearness{};
 std::array<DaySearchOutcome, 4> outcomes;
 
-bool DaylightAt(std::int64_t instantUtc) {
-  return platform::ToLocalTime(instantUtc, platform::CurrentTimeZone()).daylight;
-}
-
 }  // namespace
 
 double PackedDegrees(std::int16_t packed) {
@@ -25,9 +22,10 @@ double PackedDegrees(std::int16_t packed) {
   return whole + (packed / 100.0 - whole) / 0.6;
 }
 
-void ComputeFourDays(const shell::Selection& selection, std::int64_t instantUtc) {
+void ComputeFourDays(const core::Selection& selection, std::int64_t instantUtc,
+                     DaylightTest daylightAt) {
   EventSearch& search = TheEventSearch();
-  bool daylight = DaylightAt(instantUtc);
+  bool daylight = daylightAt(instantUtc);
   search.zoneHours = selection.timeZone;
   bool daylightApplied = false;
   bool daylightEnded = false;
@@ -37,7 +35,7 @@ void ComputeFourDays(const shell::Selection& selection, std::int64_t instantUtc)
   // 14h24 UT of the day before the selected date: for every zone from nine hours east
   // westward, the local noon the search derives from it falls on that day.
   const DayNumber selectedMidnight = DayNumberFromDate(
-      static_cast<std::int16_t>(selection.month + 1), selection.day, shell::kPredictionYear);
+      static_cast<std::int16_t>(selection.month + 1), selection.day, core::kPredictionYear);
   search.dayBase = selectedMidnight - 0.4;
 
   for (std::size_t k = 0; k < 4; ++k) {
@@ -67,7 +65,7 @@ void ComputeFourDays(const shell::Selection& selection, std::int64_t instantUtc)
     outcomes[k].zoneHours = search.zoneHours;
 
     instantUtc += 86400;
-    daylight = DaylightAt(instantUtc);
+    daylight = daylightAt(instantUtc);
     search.dayBase += 1.0;
   }
 }
@@ -83,6 +81,16 @@ const std::array<float, 4>& MoonNearness() {
 }
 const std::array<DaySearchOutcome, 4>& FourDayOutcomes() {
   return outcomes;
+}
+
+void ResetAstronomy() {
+  dayEvents = {};
+  moonIllumination = {};
+  moonNearness = {};
+  outcomes = {};
+  ResetEventSearch();
+  ResetCoordinateCaches();
+  ResetTimeScaleCache();
 }
 
 }  // namespace solunex::astronomy

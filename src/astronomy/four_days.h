@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "shell/selection.h"
+#include "core/selection.h"
 
 namespace solunex::astronomy {
 
@@ -25,15 +25,23 @@ struct DaySearchOutcome {
   double zoneHours = 5.0;  // hours added to the day's clock times give UT
 };
 
-// Fills the four days for the selection's place and date (of 1994). `instantUtc`, in
-// seconds since 1970 UTC, lies within the first day and decides, moved on a day at a
-// time, whether each day is in daylight time under the platform's time zone.
-void ComputeFourDays(const shell::Selection& selection, std::int64_t instantUtc);
+// Whether daylight time is in force at an instant, in seconds since 1970 UTC, under the
+// caller's local-time rule.
+using DaylightTest = bool (*)(std::int64_t instantUtc);
+
+// Fills the four days for the selection's place and date (of the prediction year).
+// `instantUtc`, in seconds since 1970 UTC, lies within the first day; `daylightAt` of
+// it, moved on a day at a time, decides whether each day is in daylight time.
+void ComputeFourDays(const core::Selection& selection, std::int64_t instantUtc,
+                     DaylightTest daylightAt);
 
 const std::array<DayEvents, 4>& FourDayEvents();
 const std::array<float, 4>& MoonIllumination();  // percent, taken at 14h24 UT of each day
 const std::array<float, 4>& MoonNearness();      // at each day's last Moon position
 const std::array<DaySearchOutcome, 4>& FourDayOutcomes();
+
+// Every astronomy result, search record and cache as at start-up (tests).
+void ResetAstronomy();
 
 // Degrees of a packed degrees x 100 + minutes value: 7327 is 73.45.
 double PackedDegrees(std::int16_t packed);

@@ -67,7 +67,7 @@ RiseSetSiderealTimes RiseSetSidereal(double ra, double dec, double latitude, dou
   RiseSetSiderealTimes times;
   const double cosDec = std::cos(dec);
   if (std::fabs(cosDec * cosLatitude) < 1e-10) {
-    times.status = 2;
+    times.status = HorizonCrossing::kUndefined;
     return times;
   }
   const double x = std::clamp(sinLatitude / cosDec, -1.0, 1.0);
@@ -76,11 +76,11 @@ RiseSetSiderealTimes RiseSetSidereal(double ra, double dec, double latitude, dou
   const double shiftedDec = dec + verticalShift * x;
   const double c = -sinLatitude * std::tan(shiftedDec) / cosLatitude;
   if (c < -1.0) {
-    times.status = -1;
+    times.status = HorizonCrossing::kStaysAbove;
     return times;
   }
   if (c > 1.0) {
-    times.status = 1;
+    times.status = HorizonCrossing::kStaysBelow;
     return times;
   }
   const double hourAngle = std::acos(c) + hourShift;
@@ -110,7 +110,7 @@ void BodyAt(DayNumber d) {
   }
   const RiseSetSiderealTimes times = RiseSetSidereal(ra, dec, search.northLatitude, shift);
   search.riseSetStatus = times.status;
-  if (times.status == 0) {
+  if (times.status == HorizonCrossing::kRisesAndSets) {
     search.riseSidereal = times.rise;
     search.setSidereal = times.set;
   }
@@ -118,9 +118,9 @@ void BodyAt(DayNumber d) {
 
 bool NoEvent() {
   switch (search.riseSetStatus) {
-    case 0:
+    case HorizonCrossing::kRisesAndSets:
       return false;
-    case 1:
+    case HorizonCrossing::kStaysBelow:
       search.outcome = kNeverRises;
       return true;
     default:
@@ -169,6 +169,14 @@ void FindRiseSet() {
     search.riseTime = kMissingRise;
     search.setTime = kMissingSet;
   }
+}
+
+void ResetEventSearch() {
+  search = EventSearch{};
+  workingToggle = nullptr;
+  cachedLatitude = std::numeric_limits<double>::quiet_NaN();
+  sinLatitude = 0.0;
+  cosLatitude = 1.0;
 }
 
 }  // namespace solunex::astronomy

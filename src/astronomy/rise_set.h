@@ -23,6 +23,14 @@ enum EventFlags : std::int16_t {
   kNeverSetsOrUndefined = 0x100,  // replaces the bits before it
 };
 
+// How a body's daily circle meets the horizon.
+enum class HorizonCrossing : std::int16_t {
+  kRisesAndSets = 0,
+  kStaysBelow = 1,
+  kStaysAbove = -1,
+  kUndefined = 2,  // the observer stands at a pole
+};
+
 // A search's observer, day, working values and results. The driver fills bodyCode,
 // the observer fields and dayBase; the search fills the rest.
 struct EventSearch {
@@ -33,7 +41,7 @@ struct EventSearch {
   DayNumber dayBase = 0.0;
   double riseSidereal = 0.0;  // hours, from the latest position
   double setSidereal = 0.0;   // hours, from the latest position
-  std::int16_t riseSetStatus = 0;
+  HorizonCrossing riseSetStatus = HorizonCrossing::kRisesAndSets;
   std::int16_t passCount = 0;      // 6: the latest refinement did not converge
   double noonOffset = 0.0;         // latest estimate, solar hours from local noon
   double riseTime = 0.0;           // local clock hours, [0, 24]
@@ -48,11 +56,12 @@ EventSearch& TheEventSearch();
 // The chart's "Working" indicator, toggled twice in every refinement pass; none by
 // default.
 void SetWorkingToggle(void (*toggle)());
+// The search record, toggle and latitude cache as at start-up (tests).
+void ResetEventSearch();
 
 struct RiseSetSiderealTimes {
-  // 0 rises and sets; 1 stays below; -1 stays above; 2 undefined (observer at a pole).
-  std::int16_t status = 0;
-  double rise = 0.0;  // local sidereal hours, set only for status 0
+  HorizonCrossing status = HorizonCrossing::kRisesAndSets;
+  double rise = 0.0;  // local sidereal hours, set only for kRisesAndSets
   double set = 0.0;
 };
 

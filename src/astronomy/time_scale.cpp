@@ -107,4 +107,9 @@ double LocalSiderealTime(DayNumber d, double eastLongitude) {
   return lst;
 }
 
+void ResetTimeScaleCache() {
+  cachedMidnight = std::numeric_limits<double>::quiet_NaN();
+  cachedBase = 0.0;
+}
+
 }  // namespace solunex::astronomy

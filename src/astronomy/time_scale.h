@@ -34,6 +34,8 @@ double HoursSinceMidnight(DayNumber d);
 
 // Greenwich sidereal time at a 0h UT, in hours, not yet wrapped.
 double SiderealBase(DayNumber midnight);
+// Forgets the cached sidereal base (tests).
+void ResetTimeScaleCache();
 // Greenwich sidereal time in hours [0, 24) at `utHours` after a 0h UT. The base of the
 // last midnight asked for is kept, so a search over one day computes it once.
 double GreenwichSiderealTime(DayNumber midnight, double utHours);

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "calendar/day_walk.h"
-#include "calendar/month_tables.h"
-#include "shell/selection.h"
-#include "shell/status.h"
+#include "core/selection.h"
+#include "core/year_tables.h"
 #include "ui/menu.h"
 #include "ui/number_field.h"
 #include "ui/screen.h"
+#include "ui/status_hook.h"
 #include "ui/window.h"
 
 namespace solunex::calendar {
@@ -59,12 +59,12 @@ struct Dialog {
 
 Dialog dialog;
 
-shell::Selection& Chosen() {
-  return shell::TheSelection();
+core::Selection& Chosen() {
+  return core::TheSelection();
 }
 
 int ChosenMonthLength() {
-  return MonthLengths[static_cast<std::size_t>(Chosen().month)];
+  return core::MonthLength(core::kPredictionYear, Chosen().month);
 }
 int ChosenDay() {
   return Chosen().day;
@@ -121,7 +121,7 @@ bool AskDay() {
   dialog.dayWindow = ui::WindowOpenShadowed(kDayTop, kDayLeft, kDayBottom, kDayRight, kDayStyle);
   ui::WindowPrintAt(dialog.dayWindow, 0, kPromptColumn, kDayPrompt);
 
-  shell::Selection& chosen = Chosen();
+  core::Selection& chosen = Chosen();
   if (chosen.day > ChosenMonthLength()) chosen.day = static_cast<std::int16_t>(ChosenMonthLength());
   const std::optional<int> day =
       ui::AskNumber(dialog.dayWindow, kFieldRow, kFieldColumn, kFieldWidth, chosen.day, kCalendar);
@@ -136,13 +136,14 @@ bool AskDay() {
 }  // namespace
 
 void DrawCalendar() {
-  shell::Selection& chosen = Chosen();
-  chosen.firstWeekday = static_cast<std::int16_t>(FirstWeekdayOf(chosen.month));
+  core::Selection& chosen = Chosen();
+  chosen.firstWeekday =
+      static_cast<std::int16_t>(core::FirstWeekdayOf(core::kPredictionYear, chosen.month));
   const int window = dialog.calendarWindow;
   const int attribute = dialog.calendarAttribute;
   ui::WindowPaintAt(
       window, kTitleRow, 0,
-      ui::CentreText(MonthNames[static_cast<std::size_t>(chosen.month)], kCalendarWidth),
+      ui::CentreText(core::MonthNames[static_cast<std::size_t>(chosen.month)], kCalendarWidth),
       attribute);
   ui::WindowPaintAt(window, kHeaderRow, 0, kWeekdayHeader, attribute);
   for (int week = 0; week < kWeekRows; ++week)
@@ -150,8 +151,8 @@ void DrawCalendar() {
                       WeekRowText(week, chosen.firstWeekday, ChosenMonthLength()), attribute);
 }
 
-void MoveCalendarDay(int direction) {
-  shell::Selection& chosen = Chosen();
+void MoveCalendarDay(ui::DayMove direction) {
+  core::Selection& chosen = Chosen();
   PaintDay(chosen.day, kDayAttribute);
   const MonthDay next = WalkDay({chosen.month, chosen.day}, direction);
   const bool monthChanged = next.month != chosen.month;
@@ -163,11 +164,11 @@ void MoveCalendarDay(int direction) {
 }
 
 void SetDate() {
-  shell::Selection& chosen = Chosen();
-  const shell::Selection started = chosen;
+  core::Selection& chosen = Chosen();
+  const core::Selection started = chosen;
   const int menu =
-      ui::MenuCreate(kMenuTop, kMenuLeft, kMenuTitle, static_cast<int>(MonthNames.size()),
-                     MonthNames.data(), kMenuStyle);
+      ui::MenuCreate(kMenuTop, kMenuLeft, kMenuTitle, static_cast<int>(core::MonthNames.size()),
+                     core::MonthNames.data(), kMenuStyle);
   // The first pass takes the current month at once, so the user starts in the day field.
   bool firstPass = true;
   while (true) {
@@ -184,7 +185,7 @@ void SetDate() {
     if (AskDay()) break;
   }
   ui::MenuClose(menu);
-  shell::ShowStatus();
+  ui::RedrawStatus();
 }
 
 }  // namespace solunex::calendar

@@ -2,6 +2,8 @@
 // the user sets the prediction month and day of the shared selection.
 #pragma once
 
+#include "ui/number_field.h"
+
 namespace solunex::calendar {
 
 // Runs the dialog and redraws the status screen at the end. It opens on the current
@@ -16,6 +18,6 @@ void DrawCalendar();
 // Moves the highlighted day one step (0 only highlights it; 1 up, 2 right, 3 down,
 // 4 left), redrawing the calendar when the month changes, and copies the day into the
 // day field.
-void MoveCalendarDay(int direction);
+void MoveCalendarDay(ui::DayMove direction);
 
 }  // namespace solunex::calendar

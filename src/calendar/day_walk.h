@@ -2,6 +2,8 @@
 // boundaries; the walk stops at 1 January and 31 December.
 #pragma once
 
+#include "ui/number_field.h"
+
 namespace solunex::calendar {
 
 struct MonthDay {
@@ -10,7 +12,7 @@ struct MonthDay {
   bool operator==(const MonthDay&) const = default;
 };
 
-// Directions: 0 stays, 1 up a week, 2 right a day, 3 down a week, 4 left a day.
-MonthDay WalkDay(MonthDay from, int direction);
+// Up and down move a week, right and left a day; kStay stays.
+MonthDay WalkDay(MonthDay from, ui::DayMove direction);
 
 }  // namespace solunex::calendar

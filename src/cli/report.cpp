@@ -6,47 +6,44 @@
 
 #include "astronomy/four_days.h"
 #include "astronomy/rise_set.h"
-#include "calendar/month_tables.h"
 #include "cli/place_lookup.h"
-#include "locations/database.h"
+#include "core/chart_span.h"
+#include "core/location_database.h"
+#include "core/selection.h"
+#include "core/year_tables.h"
 #include "locations/resolve.h"
-#include "tides/tide_model.h"
 #include "platform/clock.h"
-#include "shell/selection.h"
+#include "tides/chart_tide.h"
 
 namespace solunex::cli {
 namespace {
 
 constexpr int kUsageError = 2;
-constexpr int kSweptColumns = 638;  // the chart sweeps columns 1 to 638
-constexpr int kColumnSeconds = 360;
-// High and low waters are looked for only after this column, as the chart does.
-constexpr int kFirstTurnColumn = 20;
 
 bool SetDate(const std::string& text) {
   int month = 0, day = 0, consumed = 0;
   if (std::sscanf(text.c_str(), "%2d-%2d%n", &month, &day, &consumed) != 2 ||
       consumed != static_cast<int>(text.size()) || month < 1 || month > 12 || day < 1 ||
-      day > calendar::MonthLengths[month - 1])
+      day > core::MonthLength(core::kPredictionYear, month - 1))
     return false;
-  shell::Selection& s = shell::TheSelection();
+  core::Selection& s = core::TheSelection();
   s.month = static_cast<std::int16_t>(month - 1);
   s.day = static_cast<std::int16_t>(day);
-  s.firstWeekday = static_cast<std::int16_t>(calendar::FirstWeekdayOf(month - 1));
+  s.firstWeekday =
+      static_cast<std::int16_t>(core::FirstWeekdayOf(core::kPredictionYear, month - 1));
   return true;
 }
 
-// 16:00 local standard time, in the platform's zone, of the day before the date.
-std::int64_t ChartStartInstant(const shell::Selection& s) {
-  const std::int64_t dayBefore = platform::DaysFromCivil(shell::kPredictionYear, s.month, s.day - 1);
-  return (dayBefore * 24 + 16 + platform::CurrentTimeZone().hoursWest) * 3600;
+std::int64_t ChartStartInstant(const core::Selection& s) {
+  return core::ChartStartInstant(core::kPredictionYear, s.month, s.day,
+                                 platform::CurrentTimeZone().hoursWest);
 }
 
 std::string IsoDate(int dayOffset) {
-  const shell::Selection& s = shell::TheSelection();
+  const core::Selection& s = core::TheSelection();
   int year, month, day;
-  platform::CivilFromDays(platform::DaysFromCivil(shell::kPredictionYear, s.month, s.day) + dayOffset,
-                          year, month, day);
+  core::CivilFromDays(core::DaysFromCivil(core::kPredictionYear, s.month, s.day) + dayOffset, year,
+                      month, day);
   char text[40];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month + 1, day);
   return text;
@@ -69,7 +66,9 @@ bool SetMissing(std::int16_t outcome) {
   return NoEvent(outcome) || (outcome & astronomy::kSetNotConverged) != 0;
 }
 
-std::string EventTime(double hours, bool missing) { return missing ? "none" : ClockTime(hours); }
+std::string EventTime(double hours, bool missing) {
+  return missing ? "none" : ClockTime(hours);
+}
 
 struct DayRow {
   std::string date, sunrise, sunset, moonrise, moonset;
@@ -102,46 +101,42 @@ struct TideData {
   std::vector<TideTurn> turns;
 };
 
-bool IsCoastal(const shell::Selection& s) {
-  return locations::KindOf(s.regionIndex, s.areaIndex) == locations::PlaceKind::kCoastalStation;
-}
-
-TideData SweepTide(const shell::Selection& s) {
+// The chart's tide with the place's percentage applied.
+TideData SweepTide(const core::Selection& s) {
+  const float scale = s.tideHeightPercent / 100.0f;
+  const tides::ChartTide chart = tides::PredictChartTide(s);
   TideData tide;
-  tides::StartTide(s);
-  for (int k = 1; k <= kSweptColumns; ++k)
-    tide.heights.push_back(tides::NextTideHeight() * (s.tideHeightPercent / 100.0f));
-  // The middle of three successive heights above or below both neighbours.
-  for (int k = kFirstTurnColumn + 1; k <= kSweptColumns; ++k) {
-    const double before = tide.heights[k - 3], middle = tide.heights[k - 2],
-                 after = tide.heights[k - 1];
-    if ((middle > before && middle > after) || (middle < before && middle < after))
-      tide.turns.push_back({k - 1, middle > before, middle});
-  }
+  for (int k = core::kFirstSweptColumn; k <= core::kLastSweptColumn; ++k)
+    tide.heights.push_back(chart.heights[static_cast<std::size_t>(k)] * scale);
+  for (const tides::TideTurn& turn : chart.turns)
+    tide.turns.push_back({turn.column, turn.high, turn.height * scale});
   return tide;
 }
 
+bool IsCoastal(const core::Selection& s) {
+  return locations::KindOf(s.regionIndex, s.areaIndex) == locations::PlaceKind::kCoastalStation;
+}
+
 // The local clock of a chart column, as "YYYY-MM-DD HH:MM".
-std::string ColumnClock(const shell::Selection& s, int column) {
+std::string ColumnClock(const core::Selection& s, int column) {
   const platform::LocalTime local = platform::ToLocalTime(
-      ChartStartInstant(s) + static_cast<std::int64_t>(column - 1) * kColumnSeconds,
-      platform::CurrentTimeZone());
+      core::ColumnInstant(ChartStartInstant(s), column), platform::CurrentTimeZone());
   char text[48];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", local.year, local.month + 1,
                 local.day, local.hour, local.minute);
   return text;
 }
 
-std::string PlaceLine(const shell::Selection& s) {
+std::string PlaceLine(const core::Selection& s) {
   return std::string(s.placeName) + ", " + s.areaName;
 }
 
 void AddTideJson(nlohmann::ordered_json& report, const TideData& tide) {
-  const shell::Selection& s = shell::TheSelection();
+  const core::Selection& s = core::TheSelection();
   nlohmann::ordered_json& json = report["tide"];
   json["heightPercent"] = s.tideHeightPercent;
   json["firstColumnClock"] = ColumnClock(s, 1);
-  json["columnMinutes"] = kColumnSeconds / 60;
+  json["columnMinutes"] = core::kColumnSeconds / 60;
   json["heightsFeet"] = tide.heights;
   json["turns"] = nlohmann::ordered_json::array();
   for (const TideTurn& turn : tide.turns)
@@ -152,11 +147,11 @@ void AddTideJson(nlohmann::ordered_json& report, const TideData& tide) {
 }
 
 std::string JsonReport(const std::vector<DayRow>& rows) {
-  const shell::Selection& s = shell::TheSelection();
+  const core::Selection& s = core::TheSelection();
   nlohmann::ordered_json report;
   report["place"] = s.placeName;
   report["area"] = s.areaName;
-  report["state"] = locations::StateName();
+  report["state"] = core::StateName();
   report["latitude"] = s.latitude;
   report["longitude"] = s.longitude;
   report["timeZone"] = s.timeZone;
@@ -178,7 +173,7 @@ std::string JsonReport(const std::vector<DayRow>& rows) {
 }
 
 std::string TideText(const TideData& tide) {
-  const shell::Selection& s = shell::TheSelection();
+  const core::Selection& s = core::TheSelection();
   char line[160];
   std::snprintf(line, sizeof line, "\nTide, feet above chart datum (%d%% of the reference):\n",
                 s.tideHeightPercent);
@@ -189,9 +184,9 @@ std::string TideText(const TideData& tide) {
     text += line;
   }
   text += "\nHeights every 6 minutes, one hour a line:\n";
-  for (int k = 1; k <= kSweptColumns; k += 10) {
+  for (int k = core::kFirstSweptColumn; k <= core::kLastSweptColumn; k += core::kColumnsPerHour) {
     text += "  " + ColumnClock(s, k);
-    for (int j = k; j < k + 10 && j <= kSweptColumns; ++j) {
+    for (int j = k; j < k + core::kColumnsPerHour && j <= core::kLastSweptColumn; ++j) {
       std::snprintf(line, sizeof line, " %6.2f", tide.heights[j - 1]);
       text += line;
     }
@@ -201,15 +196,15 @@ std::string TideText(const TideData& tide) {
 }
 
 std::string TextReport(const std::vector<DayRow>& rows) {
-  const shell::Selection& s = shell::TheSelection();
+  const core::Selection& s = core::TheSelection();
   char line[160];
-  std::string text = PlaceLine(s) + ", " + locations::StateName() + "\n";
+  std::string text = PlaceLine(s) + ", " + core::StateName() + "\n";
   std::snprintf(line, sizeof line, "Located %d\u00B0%02d' N, %d\u00B0%02d' W; time zone %d\n",
                 s.latitude / 100, s.latitude % 100, s.longitude / 100, s.longitude % 100,
                 s.timeZone);
   text += line;
-  std::snprintf(line, sizeof line, "Predictions for %s %d, %d\n\n",
-                calendar::MonthNames[s.month], s.day, shell::kPredictionYear);
+  std::snprintf(line, sizeof line, "Predictions for %s %d, %d\n\n", core::MonthNames[s.month],
+                s.day, core::kPredictionYear);
   text += line;
   text += "Day         Sunrise Sunset  Moonrise Moonset  Sun  Moon  Zone  Illum.%  Nearness\n";
   for (const DayRow& r : rows) {
@@ -226,8 +221,8 @@ std::string TextReport(const std::vector<DayRow>& rows) {
 }  // namespace
 
 std::string FormatReport(bool json) {
-  const shell::Selection& s = shell::TheSelection();
-  astronomy::ComputeFourDays(s, ChartStartInstant(s));
+  const core::Selection& s = core::TheSelection();
+  astronomy::ComputeFourDays(s, ChartStartInstant(s), &platform::DaylightInForce);
   const std::vector<DayRow> rows = DayRows();
   return json ? JsonReport(rows) : TextReport(rows);
 }

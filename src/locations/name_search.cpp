@@ -1,13 +1,13 @@
 #include "locations/name_search.h"
 
-#include "locations/database.h"
+#include "core/location_database.h"
+#include "core/selection.h"
 #include "locations/dialogue.h"
 #include "locations/message.h"
 #include "locations/resolve.h"
 #include "locations/text_field.h"
-#include "shell/selection.h"
-#include "shell/status.h"
 #include "ui/menu.h"
+#include "ui/status_hook.h"
 #include "ui/window.h"
 
 namespace solunex::locations {
@@ -24,13 +24,13 @@ void AddIfSimilar(std::vector<SearchHit>& hits, const char* name, const SoundCod
 
 std::vector<SearchHit> AllSimilar(const SoundCode& typed) {
   std::vector<SearchHit> hits;
-  for (int r = 0; r < RegionCount(); ++r)
-    for (int a = 0; a < RegionAt(r).areaCount; ++a)
-      for (int p = 0; p < AreaAt(r, a).placeCount; ++p)
-        AddIfSimilar(hits, PlaceAt(r, a, p).name, typed, r, a, p);
-  for (int c = 0; c < CoastalAreaCount(); ++c)
-    for (int s = 0; s < CoastalAreaAt(c).stationCount; ++s)
-      AddIfSimilar(hits, StationAt(c, s).name, typed, RegionCount(), c, s);
+  for (int r = 0; r < core::RegionCount(); ++r)
+    for (int a = 0; a < core::RegionAt(r).areaCount; ++a)
+      for (int p = 0; p < core::AreaAt(r, a).placeCount; ++p)
+        AddIfSimilar(hits, core::PlaceAt(r, a, p).name, typed, r, a, p);
+  for (int c = 0; c < core::CoastalAreaCount(); ++c)
+    for (int s = 0; s < core::CoastalAreaAt(c).stationCount; ++s)
+      AddIfSimilar(hits, core::StationAt(c, s).name, typed, core::RegionCount(), c, s);
   return hits;
 }
 
@@ -51,8 +51,8 @@ void NarrowAt(std::vector<SearchHit>& hits, std::string_view typed, std::size_t 
 }
 
 const char* AreaNameOf(const SearchHit& hit) {
-  return hit.regionIndex == RegionCount() ? CoastalAreaAt(hit.areaIndex).name
-                                          : AreaAt(hit.regionIndex, hit.areaIndex).name;
+  return hit.regionIndex == core::RegionCount() ? core::CoastalAreaAt(hit.areaIndex).name
+                                                : core::AreaAt(hit.regionIndex, hit.areaIndex).name;
 }
 
 // Lists the hits and, when one is picked, makes it the selected place.
@@ -65,11 +65,11 @@ void PickFrom(const SearchResult& result) {
   const int menu = ui::MenuCreate(0, 20, " ENT keeps ESC exits ", static_cast<int>(items.size()),
                                   items.data(), kDoubleHorizontals);
   if (menu < 0) return;
-  if (result.more) ui::WindowFooter(ui::MenuWindow(menu), " More! ", 0);
+  if (result.more) ui::WindowFooter(ui::MenuWindow(menu), " More! ");
   const int chosen = ui::MenuRun(menu, 0);
   if (chosen >= 0) {
     const SearchHit& hit = result.hits[static_cast<std::size_t>(chosen)];
-    shell::Selection& s = shell::TheSelection();
+    core::Selection& s = core::TheSelection();
     s.regionIndex = hit.regionIndex;
     s.areaIndex = hit.areaIndex;
     s.placeIndex = hit.placeIndex;
@@ -111,7 +111,7 @@ void SearchByName() {
     return;
   }
   PickFrom(result);
-  shell::ShowStatus();
+  ui::RedrawStatus();
 }
 
 }  // namespace solunex::locations

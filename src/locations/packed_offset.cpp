@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "locations/database.h"
+#include "core/location_database.h"
 
 namespace solunex::locations {
 
@@ -28,7 +28,7 @@ double LongitudeMinutes(int miles, int packedLatitude) {
 }
 
 bool InsideStateBounds(int latitude, int longitude) {
-  const StateBounds& b = TheStateBounds();
+  const core::StateBounds& b = core::TheStateBounds();
   return latitude >= b.minimumLatitude && latitude <= b.maximumLatitude &&
          longitude >= b.minimumLongitude && longitude <= b.maximumLongitude;
 }

@@ -4,20 +4,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cctype>
 #include <climits>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <vector>
 
-#include "locations/database.h"
+#include "core/location_database.h"
+#include "core/selection.h"
 #include "locations/packed_offset.h"
 #include "locations/resolve.h"
 #include "locations/special_places.h"
 #include "printing/model_names.h"
 #include "printing/printer_choice.h"
-#include "shell/selection.h"
 #include "ui/screen.h"
 
 namespace solunex::locations {
@@ -28,9 +26,10 @@ namespace {
 
 const char* const kHeaderLine = "........NAME........ ##,## ###,## ##";
 const char* const kDefaultPort = "LPT1";
-// A profile is a few hundred bytes; anything past this is not read.
-constexpr std::size_t kLargestProfile = 64 * 1024;
 constexpr int kPortFieldLength = 9;
+// The longest line the format can use (a hand-edited name runs past its 20 columns at
+// most this far); the rest of a longer line is dropped as it is read.
+constexpr std::size_t kLongestLine = 256;
 
 // Reads fields from one line the way the profile's scan formats do: a character, white
 // space, a decimal number, or a fixed run of characters. Numbers saturate instead of
@@ -85,22 +84,9 @@ class LineScanner {
   std::size_t at_ = 0;
 };
 
-// Splits text into lines at line feeds (a carriage return before one is kept and
-// treated as white space by the scans).
-std::vector<std::string_view> Lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    lines.push_back(text.substr(0, end));
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
-  return lines;
-}
-
 // "%c %c %c %d %9c": the three index letters, the printer model row and the port.
 void ReadSettingsLine(std::string_view line) {
-  shell::Selection& s = shell::TheSelection();
+  core::Selection& s = core::TheSelection();
   LineScanner scan(line);
   char letter;
   if (!scan.Character(letter)) return;
@@ -135,8 +121,6 @@ bool ReadPlaceNumbers(LineScanner& scan, PlaceFields& f) {
 // The numbers of a hand-edited line whose name runs past 20 characters: the numbers
 // are the line's tail, after the first blank from which they read to the line's end.
 bool ReadPlaceNumbersAfterLongName(std::string_view line, PlaceFields& f) {
-  constexpr std::size_t kLongestLine = 256;
-  if (line.size() > kLongestLine) return false;
   for (std::size_t at = kSpecialNameLength; at < line.size(); ++at) {
     if (!std::isspace(static_cast<unsigned char>(line[at]))) continue;
     LineScanner scan(line.substr(at));
@@ -155,7 +139,7 @@ void ReadPlaceLine(std::string_view line) {
   const long latitude = f.latDegrees * 100L + f.latMinutes;
   const long longitude = f.lonDegrees * 100L + f.lonMinutes;
   if (!InsideStateBounds(static_cast<int>(std::clamp(latitude, -100000L, 100000L)),
-                   static_cast<int>(std::clamp(longitude, -100000L, 100000L))) ||
+                         static_cast<int>(std::clamp(longitude, -100000L, 100000L))) ||
       f.zone < 5 || f.zone > 10)
     return;
   SpecialPlace& place = SpecialPlaceAt(SpecialPlaceCount());
@@ -168,14 +152,15 @@ void ReadPlaceLine(std::string_view line) {
 }
 
 int AreaCountOf(int region) {
-  return region == RegionCount() ? CoastalAreaCount() : RegionAt(region).areaCount;
+  return region == core::RegionCount() ? core::CoastalAreaCount()
+                                       : core::RegionAt(region).areaCount;
 }
 
 void ValidateIndices() {
-  shell::Selection& s = shell::TheSelection();
+  core::Selection& s = core::TheSelection();
   if (s.areaIndex < 0) s.areaIndex = 0;
-  if (s.regionIndex < 0 || s.regionIndex > RegionCount()) s.regionIndex = 0;
-  if (s.regionIndex == RegionCount() && CoastalAreaCount() == 0) s.regionIndex = 0;
+  if (s.regionIndex < 0 || s.regionIndex > core::RegionCount()) s.regionIndex = 0;
+  if (s.regionIndex == core::RegionCount() && core::CoastalAreaCount() == 0) s.regionIndex = 0;
   if (s.areaIndex > AreaCountOf(s.regionIndex)) s.areaIndex = 0;
 
   const int itemCount = static_cast<int>(AreaItemNames(s.regionIndex, s.areaIndex).size());
@@ -219,35 +204,57 @@ bool WriteInPlace(std::FILE* stream, const std::string& text) {
          WriteAll(descriptor, text) && ::fsync(descriptor) == 0;
 }
 
-}  // namespace
+// Takes the profile's lines in order, each cut to kLongestLine (a carriage return
+// before the line feed is kept and read as white space); false once no later line can
+// add anything.
+bool TakeLine(std::size_t index, std::string_view line) {
+  assert(line.size() <= kLongestLine);
+  if (index == 0) ReadSettingsLine(line);
+  if (index >= 2) ReadPlaceLine(line);
+  return index < 2 || SpecialPlaceCount() < kSpecialPlaceCapacity;
+}
 
-void LoadProfileText(std::string_view text) {
-  const std::vector<std::string_view> lines = Lines(text);
-  if (!lines.empty()) ReadSettingsLine(lines[0]);
-  for (std::size_t i = 2; i < lines.size() && SpecialPlaceCount() < kSpecialPlaceCapacity; ++i)
-    ReadPlaceLine(lines[i]);
+// Reads the profile's lines from a source of bytes, next() giving one byte (0-255) or a
+// negative value at the end, or when the source cannot be read further.
+template <typename NextByte>
+void ReadLines(NextByte next) {
+  std::string line;
+  for (std::size_t index = 0;; ++index) {
+    int c = next();
+    if (c < 0) break;
+    line.clear();
+    for (; c >= 0 && c != '\n'; c = next())
+      if (line.size() < kLongestLine) line.push_back(static_cast<char>(c));
+    if (!TakeLine(index, line)) break;
+  }
   ValidateIndices();
   ResolveSelection();
 }
 
+}  // namespace
+
+void LoadProfileText(std::string_view text) {
+  std::size_t at = 0;
+  ReadLines([&] { return at < text.size() ? static_cast<unsigned char>(text[at++]) : -1; });
+}
+
 void LoadProfile() {
-  shell::Selection& s = shell::TheSelection();
+  core::Selection& s = core::TheSelection();
   s.regionIndex = s.areaIndex = s.placeIndex = 0;
   printing::ResetPrinterChoice();
   ResetSpecialPlaces();
 
-  std::string text;
-  std::ifstream in(kProfileFileName, std::ios::binary);
-  if (in) {
-    text.resize(kLargestProfile);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
+  std::FILE* file = std::fopen(kProfileFileName, "rb");
+  if (file == nullptr) {
+    ReadLines([] { return -1; });
+    return;
   }
-  LoadProfileText(text);
+  ReadLines([file] { return std::getc(file); });  // EOF at the end and on a read error
+  std::fclose(file);
 }
 
 std::string FormatProfile() {
-  const shell::Selection& s = shell::TheSelection();
+  const core::Selection& s = core::TheSelection();
   char line[128];
   std::snprintf(line, sizeof line, "%c %c %c %3d %-12s%-7s%-5s%-9s\r\n", 'A' + s.regionIndex,
                 'A' + s.areaIndex, 'A' + s.placeIndex, printing::PrinterModel(),

@@ -1,17 +1,17 @@
 #include "locations/resolve.h"
 
-#include "locations/database.h"
+#include "core/location_database.h"
+#include "core/selection.h"
 #include "locations/special_places.h"
-#include "shell/selection.h"
 
 namespace solunex::locations {
 
 const char* const kSpecialAreaName = "'Special' Places";
 
 PlaceKind KindOf(int region, int area) {
-  if (region == RegionCount())
-    return area == CoastalAreaCount() ? PlaceKind::kSpecialPlace : PlaceKind::kCoastalStation;
-  if (area == RegionAt(region).areaCount) return PlaceKind::kSpecialPlace;
+  if (region == core::RegionCount())
+    return area == core::CoastalAreaCount() ? PlaceKind::kSpecialPlace : PlaceKind::kCoastalStation;
+  if (area == core::RegionAt(region).areaCount) return PlaceKind::kSpecialPlace;
   return PlaceKind::kInlandPlace;
 }
 
@@ -19,15 +19,15 @@ std::vector<std::string> AreaItemNames(int region, int area) {
   std::vector<std::string> names;
   switch (KindOf(region, area)) {
     case PlaceKind::kCoastalStation:
-      for (int s = 0; s < CoastalAreaAt(area).stationCount; ++s)
-        names.emplace_back(StationAt(area, s).name);
+      for (int s = 0; s < core::CoastalAreaAt(area).stationCount; ++s)
+        names.emplace_back(core::StationAt(area, s).name);
       break;
     case PlaceKind::kSpecialPlace:
       for (int p = 0; p < SpecialPlaceCount(); ++p) names.emplace_back(SpecialPlaceAt(p).name);
       break;
     case PlaceKind::kInlandPlace:
-      for (int p = 0; p < AreaAt(region, area).placeCount; ++p)
-        names.emplace_back(PlaceAt(region, area, p).name);
+      for (int p = 0; p < core::AreaAt(region, area).placeCount; ++p)
+        names.emplace_back(core::PlaceAt(region, area, p).name);
       break;
   }
   return names;
@@ -44,11 +44,11 @@ int FirstUsableItem(int region, int area, int start) {
 }
 
 void ResolveSelection() {
-  shell::Selection& s = shell::TheSelection();
+  core::Selection& s = core::TheSelection();
   switch (KindOf(s.regionIndex, s.areaIndex)) {
     case PlaceKind::kCoastalStation: {
-      const CoastalArea& coastal = CoastalAreaAt(s.areaIndex);
-      const TideStation& station = StationAt(s.areaIndex, s.placeIndex);
+      const core::CoastalArea& coastal = core::CoastalAreaAt(s.areaIndex);
+      const core::TideStation& station = core::StationAt(s.areaIndex, s.placeIndex);
       s.areaName = coastal.name;
       s.timeZone = coastal.timeZone;
       s.placeName = station.name;
@@ -69,8 +69,8 @@ void ResolveSelection() {
       break;
     }
     case PlaceKind::kInlandPlace: {
-      const Area& area = AreaAt(s.regionIndex, s.areaIndex);
-      const Place& place = PlaceAt(s.regionIndex, s.areaIndex, s.placeIndex);
+      const core::Area& area = core::AreaAt(s.regionIndex, s.areaIndex);
+      const core::Place& place = core::PlaceAt(s.regionIndex, s.areaIndex, s.placeIndex);
       s.areaName = area.name;
       s.timeZone = area.timeZone;
       s.placeName = place.name;

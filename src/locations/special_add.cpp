@@ -6,7 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "locations/database.h"
+#include "core/location_database.h"
+#include "core/selection.h"
 #include "locations/dialogue.h"
 #include "locations/message.h"
 #include "locations/packed_offset.h"
@@ -15,10 +16,9 @@
 #include "locations/special_places.h"
 #include "locations/text_field.h"
 #include "platform/keys.h"
-#include "shell/colours.h"
-#include "shell/selection.h"
 #include "ui/input.h"
 #include "ui/number_field.h"
+#include "ui/screen.h"
 #include "ui/window.h"
 
 namespace solunex::locations {
@@ -48,12 +48,12 @@ bool AskName(int window, NewPlace& place) {
 // that a long line never scrolls the one row away.
 void ShowMilesLine(int window, const NewPlace& place, const char* hint) {
   ui::WindowClear(window);
-  std::string line = place.name + " is ___ miles     of " + shell::TheSelection().placeName;
+  std::string line = place.name + " is ___ miles     of " + core::TheSelection().placeName;
   const int room = std::max(ui::WindowColumns(window) - kPromptColumn - 1, 0);
   line.resize(std::min(line.size(), static_cast<std::size_t>(room)));
   ui::WindowPrintAt(window, kRow, kPromptColumn, line);
   ui::WindowPaintAt(window, kRow, static_cast<int>(place.name.size()) + 15, hint,
-                    shell::AccentAttribute);
+                    ui::kAccentAttribute);
 }
 
 // One of the two passes of the miles conversion: the hint shown, and the letters of
@@ -70,7 +70,7 @@ constexpr Axis kEastWest{"E/W", 'W', 'E'};
 // ignored.
 int AskDirection(int window, int column, const Axis& axis) {
   for (;;) {
-    ui::WindowPaintAt(window, kRow, column, axis.hint, shell::AccentAttribute);
+    ui::WindowPaintAt(window, kRow, column, axis.hint, ui::kAccentAttribute);
     ui::WindowGoto(window, kRow, column);
     const int key = ui::ReadKey(false);
     if (ui::LastKeyExtended()) continue;
@@ -92,7 +92,7 @@ bool AskMiles(int window, const NewPlace& place, const Axis& axis, int& miles, i
 }
 
 bool PlaceByMiles(int window, NewPlace& place) {
-  const shell::Selection& reference = shell::TheSelection();
+  const core::Selection& reference = core::TheSelection();
   int miles = 0;
   int direction = 0;
   if (!AskMiles(window, place, kNorthSouth, miles, direction)) return false;
@@ -114,7 +114,7 @@ struct TypedPrompt {
 };
 
 bool PlaceByTypedCoordinates(int window, NewPlace& place) {
-  const StateBounds& b = TheStateBounds();
+  const core::StateBounds& b = core::TheStateBounds();
   const TypedPrompt prompts[] = {
       {"Please input the Time Zone for this area :            ", 2, 5, 10, 5},
       {"Please input the whole number DEGREES of Latitude :   ", 2, b.minimumLatitude / 100,
@@ -144,7 +144,7 @@ bool PlaceByTypedCoordinates(int window, NewPlace& place) {
 // Refuses, with a footer on the window and a key to read it, a place out of state.
 bool InState(int window, const NewPlace& place) {
   if (InsideStateBounds(place.latitude, place.longitude)) return true;
-  ui::WindowFooter(window, kOutOfState, 0);
+  ui::WindowFooter(window, kOutOfState);
   ui::ReadKey(false);
   return false;
 }
@@ -155,7 +155,7 @@ bool AskPlace(NewPlace& place) {
   bool complete = AskName(window, place);
   if (complete) {
     const std::string question =
-        std::string("Will input be in miles from ") + shell::TheSelection().placeName + " [Y/n]?";
+        std::string("Will input be in miles from ") + core::TheSelection().placeName + " [Y/n]?";
     complete = UpperCaseKey(ShowMessage(question)) == 'N' ? PlaceByTypedCoordinates(window, place)
                                                           : PlaceByMiles(window, place);
   }

@@ -6,7 +6,7 @@
 #include "locations/special_places.h"
 #include "locations/special_selection.h"
 #include "platform/keys.h"
-#include "shell/status.h"
+#include "ui/status_hook.h"
 
 namespace solunex::locations {
 namespace {
@@ -28,7 +28,7 @@ void DeleteSpecialPlaces() {
     const bool selectionMoved = RemoveSpecialPlaceKeepingSelection(chosen);
     CloseLocationsList();
     if (selectionMoved) {
-      shell::ShowStatus();
+      ui::RedrawStatus();
       UseDialogueColours();
     }
     if (SpecialPlaceCount() == 0) return;

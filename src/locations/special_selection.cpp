@@ -1,14 +1,14 @@
 #include "locations/special_selection.h"
 
+#include "core/selection.h"
 #include "locations/resolve.h"
 #include "locations/special_places.h"
-#include "shell/selection.h"
 
 namespace solunex::locations {
 namespace {
 
 // The profile loader's rule for a special place index that no longer exists.
-void FallBack(shell::Selection& s) {
+void FallBack(core::Selection& s) {
   const int usable = FirstUsableItem(s.regionIndex, s.areaIndex, 0);
   s.placeIndex = static_cast<std::int16_t>(usable < 0 ? 0 : usable);
   if (usable < 0) s.areaIndex = 0;
@@ -18,7 +18,7 @@ void FallBack(shell::Selection& s) {
 
 bool RemoveSpecialPlaceKeepingSelection(int index) {
   if (index < 0 || index >= SpecialPlaceCount()) return false;
-  shell::Selection& s = shell::TheSelection();
+  core::Selection& s = core::TheSelection();
   const bool specialSelected = KindOf(s.regionIndex, s.areaIndex) == PlaceKind::kSpecialPlace;
   RemoveSpecialPlace(index);
   if (!specialSelected || s.placeIndex < index) return false;

@@ -5,8 +5,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/year_tables.h"
+
 namespace solunex::platform {
 namespace {
+
+using core::CivilFromDays;
+using core::DaysFromCivil;
+using core::WeekdayOfDays;
 
 std::optional<TimeZoneRule> currentRule;
 std::optional<std::int64_t> fixedNow;
@@ -18,13 +24,9 @@ bool ThreeLetters(std::string_view text, std::size_t at) {
   return true;
 }
 
-int FloorDiv(std::int64_t a, int b) { return static_cast<int>(a / b - ((a % b) < 0 ? 1 : 0)); }
-
 // Day of the month of the first Sunday (nth = 1) or last Sunday (nth = 0) of a month.
 int SundayOf(int year, int month, bool last) {
-  const int length = last ? static_cast<int>(DaysFromCivil(year, month + 1, 1) -
-                                             DaysFromCivil(year, month, 1))
-                          : 7;
+  const int length = last ? core::MonthLength(year, month) : 7;
   const int firstDay = last ? length - 6 : 1;
   for (int day = firstDay; day < firstDay + 7; ++day) {
     const std::int64_t days = DaysFromCivil(year, month, day);
@@ -44,8 +46,7 @@ TimeZoneRule ParseTimeZone(const char* text) {
   if (at < tz.size() && (tz[at] == '+' || tz[at] == '-')) sign = tz[at++] == '-' ? -1 : 1;
   const std::size_t digitsStart = at;
   int hours = 0;
-  while (at < tz.size() && std::isdigit(static_cast<unsigned char>(tz[at])) &&
-         at - digitsStart < 2)
+  while (at < tz.size() && std::isdigit(static_cast<unsigned char>(tz[at])) && at - digitsStart < 2)
     hours = hours * 10 + (tz[at++] - '0');
   if (at == digitsStart || hours > 24) return TimeZoneRule{};
   TimeZoneRule rule;
@@ -67,36 +68,8 @@ const TimeZoneRule& CurrentTimeZone() {
   return *currentRule;
 }
 
-void SetTimeZone(const TimeZoneRule& rule) { currentRule = rule; }
-
-std::int64_t DaysFromCivil(int year, int month, int day) {
-  // Months beyond December carry into the next year.
-  year += FloorDiv(month, 12);
-  month = ((month % 12) + 12) % 12;
-  const int m = month + 1;
-  const int y = m <= 2 ? year - 1 : year;
-  const int era = FloorDiv(y, 400);
-  const int yoe = y - era * 400;
-  const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return static_cast<std::int64_t>(era) * 146097 + doe - 719468;
-}
-
-void CivilFromDays(std::int64_t days, int& year, int& month, int& day) {
-  days += 719468;
-  const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-  const int doe = static_cast<int>(days - era * 146097);
-  const int yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int mp = (5 * doy + 2) / 153;
-  day = doy - (153 * mp + 2) / 5 + 1;
-  const int m = mp < 10 ? mp + 3 : mp - 9;
-  year = static_cast<int>(yoe + era * 400) + (m <= 2 ? 1 : 0);
-  month = m - 1;
-}
-
-int WeekdayOfDays(std::int64_t days) {
-  return static_cast<int>(((days % 7) + 11) % 7);  // 1970-01-01 was a Thursday
+void SetTimeZone(const TimeZoneRule& rule) {
+  currentRule = rule;
 }
 
 bool DaylightAtStandardTime(std::int64_t localStandardSeconds, const TimeZoneRule& rule) {
@@ -129,6 +102,10 @@ LocalTime ToLocalTime(std::int64_t secondsUtc, const TimeZoneRule& rule) {
   return time;
 }
 
+bool DaylightInForce(std::int64_t secondsUtc) {
+  return ToLocalTime(secondsUtc, CurrentTimeZone()).daylight;
+}
+
 std::string DateText(const LocalTime& time) {
   static constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -145,7 +122,9 @@ std::int64_t NowSeconds() {
   return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-void SetFixedNow(std::optional<std::int64_t> secondsUtc) { fixedNow = secondsUtc; }
+void SetFixedNow(std::optional<std::int64_t> secondsUtc) {
+  fixedNow = secondsUtc;
+}
 
 void AdvanceFixedNow(std::int64_t seconds) {
   if (fixedNow) *fixedNow += seconds;
@@ -154,11 +133,11 @@ void AdvanceFixedNow(std::int64_t seconds) {
 std::optional<std::int64_t> ParseLocalDateTime(std::string_view text) {
   int year, month, day, hour, minute, second = 0, consumed = 0;
   const std::string copy(text);
-  const int fields = std::sscanf(copy.c_str(), "%4d-%2d-%2dT%2d:%2d%n:%2d%n", &year, &month,
-                                 &day, &hour, &minute, &consumed, &second, &consumed);
+  const int fields = std::sscanf(copy.c_str(), "%4d-%2d-%2dT%2d:%2d%n:%2d%n", &year, &month, &day,
+                                 &hour, &minute, &consumed, &second, &consumed);
   if (fields < 5 || consumed != static_cast<int>(copy.size())) return std::nullopt;
-  if (month < 1 || month > 12 || day < 1 || hour > 23 || minute > 59 || second > 59 ||
-      hour < 0 || minute < 0 || second < 0)
+  if (month < 1 || month > 12 || day < 1 || hour > 23 || minute > 59 || second > 59 || hour < 0 ||
+      minute < 0 || second < 0)
     return std::nullopt;
   const std::int64_t firstOfNext = DaysFromCivil(year, month, 1);
   if (DaysFromCivil(year, month - 1, day) >= firstOfNext) return std::nullopt;

@@ -38,17 +38,13 @@ struct LocalTime {
   bool daylight = false;
 };
 
-// Days since 1970-01-01 of a Gregorian date (month 0-11), and back.
-std::int64_t DaysFromCivil(int year, int month, int day);
-void CivilFromDays(std::int64_t days, int& year, int& month, int& day);
-// Weekday of a count of days since 1970-01-01, 0 = Sunday.
-int WeekdayOfDays(std::int64_t days);
-
 // Whether daylight time is in force at a moment given in local standard time
 // (seconds since 1970 with the zone's standard offset applied).
 bool DaylightAtStandardTime(std::int64_t localStandardSeconds, const TimeZoneRule& rule);
 
 LocalTime ToLocalTime(std::int64_t secondsUtc, const TimeZoneRule& rule);
+// Whether daylight time is in force at an instant under the current zone.
+bool DaylightInForce(std::int64_t secondsUtc);
 
 // "Wed Jun 20 09:00:00 1994\n": the 24-character date text and a line end.
 std::string DateText(const LocalTime& time);

@@ -3,13 +3,11 @@
 
 namespace solunex::shell {
 
-constexpr int kDesktopAttribute = 0x1E;       // yellow on blue
-constexpr int kDesktopBrightAttribute = 0x1F; // bright white on blue
-constexpr int kMenuItemAttribute = 0x70;      // black on light grey
-constexpr int kMenuFrameAttribute = 0x6E;     // yellow on brown
-constexpr int kMenuHighlightAttribute = 0x4E; // yellow on red
-// Bright white on brown: banners and input fields.
-constexpr int AccentAttribute = 0x6F;
+constexpr int kDesktopAttribute = 0x1E;        // yellow on blue
+constexpr int kDesktopBrightAttribute = 0x1F;  // bright white on blue
+constexpr int kMenuItemAttribute = 0x70;       // black on light grey
+constexpr int kMenuFrameAttribute = 0x6E;      // yellow on brown
+constexpr int kMenuHighlightAttribute = 0x4E;  // yellow on red
 
 // Puts the main menu's colours back in force (after dialogs that use their own).
 void MainMenuColours();

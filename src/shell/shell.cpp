@@ -3,7 +3,8 @@
 #include <cstdio>
 
 #include "calendar/date_dialog.h"
-#include "calendar/month_tables.h"
+#include "calendar/today.h"
+#include "core/selection.h"
 #include "locations/name_search.h"
 #include "locations/picker.h"
 #include "locations/profile.h"
@@ -11,11 +12,11 @@
 #include "platform/frontend.h"
 #include "shell/colours.h"
 #include "shell/main_menu.h"
-#include "shell/selection.h"
 #include "shell/status.h"
 #include "ui/input.h"
 #include "ui/menu.h"
 #include "ui/screen.h"
+#include "ui/status_hook.h"
 #include "ui/window.h"
 
 namespace solunex::shell {
@@ -44,7 +45,9 @@ ShellState state;
 
 // Opens the profile for writing without emptying it, so that a run that ends early
 // never costs the user the profile; the file is created when it is missing.
-std::FILE* OpenProfileStream() { return std::fopen(locations::kProfileFileName, "a"); }
+std::FILE* OpenProfileStream() {
+  return std::fopen(locations::kProfileFileName, "a");
+}
 
 void StartUp() {
   state = ShellState{};
@@ -62,7 +65,6 @@ void StartUp() {
   ui::ClearScreen(kDesktopAttribute);
   ui::DrawBox(0, 0, 24, 79, kDoubleLineStyle);
 
-  calendar::AdjustFebruary();
   locations::LoadProfile();
   ShowPrinterLine(state.printerLine);
 
@@ -74,6 +76,7 @@ void StartUp() {
   if (state.profileStream == nullptr) state.exitCode = kProfileUnwritable;
 
   calendar::SetToday();
+  ui::SetStatusPainter(&ShowStatus);
   ShowStatus();
 }
 
@@ -83,7 +86,8 @@ void RunChoice(int choice) {
       locations::PickLocation();
       break;
     case kSetDate:
-      calendar::SetDate();  [[fallthrough]];  // the printer line is redrawn after it
+      calendar::SetDate();
+      [[fallthrough]];  // the printer line is redrawn after it
     case kChoosePrinter:
       ShowPrinterLine(state.printerLine);
       break;
@@ -125,6 +129,7 @@ ShellOutcome Exit() {
   ui::ShowCursor();
   ui::ResetWindows();
   ui::ResetMenus();
+  ui::SetStatusPainter(nullptr);
 
   ShellOutcome outcome;
   if (state.exitCode == kProfileUnwritable) {

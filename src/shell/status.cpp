@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
-#include "calendar/month_tables.h"
-#include "locations/database.h"
+#include "core/location_database.h"
+#include "core/selection.h"
+#include "core/year_tables.h"
 #include "printing/model_names.h"
 #include "printing/printer_choice.h"
 #include "shell/colours.h"
-#include "shell/selection.h"
 #include "ui/input.h"
 #include "ui/screen.h"
 #include "ui/window.h"
@@ -50,25 +50,19 @@ void ShowBanner(std::string_view text, int row) {
   ui::SetTextAttribute(kDesktopAttribute);
   const int n = static_cast<int>(text.size());
   ui::DrawBox(row - 1, (80 - n) / 2 - 1, row + 1, (n + 80) / 2, 2);
-  WriteWithAttribute(row, (80 - n) / 2, text, AccentAttribute);
-}
-
-std::string PlaceDisplayName(std::string_view name) {
-  std::string shown(name);
-  if (!shown.empty() && shown.front() == '.') shown.front() = ' ';
-  return ui::TrimText(shown);
+  WriteWithAttribute(row, (80 - n) / 2, text, ui::kAccentAttribute);
 }
 
 void ShowStatus() {
-  const Selection& selection = TheSelection();
-  std::string place = PlaceDisplayName(selection.placeName);
+  const core::Selection& selection = core::TheSelection();
+  std::string place = ui::PlaceDisplayName(selection.placeName);
   if (place.size() > kLongestPlaceName) place.resize(kLongestPlaceName);
 
   char text[160];
   std::snprintf(text, sizeof text, " \x10 Predictions for %s on %s %d, %d \x11 ", place.c_str(),
-                calendar::MonthNames[selection.month], selection.day, kPredictionYear);
+                core::MonthNames[selection.month], selection.day, core::kPredictionYear);
   ShowBanner(text, kPlaceRow);
-  std::snprintf(text, sizeof text, " %s, %s ", selection.areaName, locations::StateName());
+  std::snprintf(text, sizeof text, " %s, %s ", selection.areaName, core::StateName());
   ShowBanner(text, kAreaRow);
   std::snprintf(text, sizeof text, " Located %d\xF8%02d' N, %d\xF8%02d' W; Time Zone %d ",
                 selection.latitude / 100, selection.latitude % 100, selection.longitude / 100,
@@ -77,13 +71,14 @@ void ShowStatus() {
 
   WriteWithAttribute(22, 2, "Version:", kDesktopAttribute);
   WriteWithAttribute(22, 70, "Release:", kDesktopAttribute);
-  WriteWithAttribute(23, 2, locations::StateName(), kDesktopBrightAttribute);
+  WriteWithAttribute(23, 2, core::StateName(), kDesktopBrightAttribute);
   WriteWithAttribute(23, 72, "'H'", kDesktopBrightAttribute);
 }
 
 void ShowPrinterLine(std::string& buffer) {
   const std::string model = ui::TrimText(printing::GetPrinterModelName(printing::PrinterModel()));
-  buffer = " \x10 Printer output styled for " + model + " \xAF " + printing::OutputPort() + " \x11 ";
+  buffer =
+      " \x10 Printer output styled for " + model + " \xAF " + printing::OutputPort() + " \x11 ";
   ShowBanner(buffer, kPrinterRow);
 }
 
@@ -92,7 +87,7 @@ void ShowInformation() {
   const int window = ui::WindowOpen(1, 1, 23, 78, 1);
   if (window < 0) return;
   for (const char* line : kInformationLines) ui::WindowWrite(window, line);
-  ui::WindowFooter(window, "<<< Strike a key when ready to proceed >>>", 0);
+  ui::WindowFooter(window, "<<< Strike a key when ready to proceed >>>");
   ui::ReadKey(false);
   ui::WindowClose(window);
 }

@@ -12,9 +12,6 @@ void ShowBanner(std::string_view text, int row);
 void ShowStatus();
 // The printer banner on row 19; the text shown is also left in the caller's buffer.
 void ShowPrinterLine(std::string& buffer);
-// A name beginning with a full stop shows a blank there; then leading and trailing
-// blanks are dropped.
-std::string PlaceDisplayName(std::string_view name);
 void ShowInformation();
 
 }  // namespace solunex::shell

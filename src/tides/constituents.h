@@ -5,17 +5,17 @@
 #include <array>
 #include <cstdint>
 
-#include "locations/database.h"
+#include "core/location_database.h"
 
 namespace solunex::tides {
 
 struct Constituent {
   const char* name;
-  float speed;                         // angle units (1/8192 turn) per hour
-  std::int16_t nodeFactor;             // factor x 1000
-  std::int16_t equilibriumArgument;    // V0 + u, tenths of a degree, 0 to 3599
+  float speed;                       // angle units (1/8192 turn) per hour
+  std::int16_t nodeFactor;           // factor x 1000
+  std::int16_t equilibriumArgument;  // V0 + u, tenths of a degree, 0 to 3599
 };
 
-extern const std::array<Constituent, locations::kConstituentCount> ConstituentTable;
+extern const std::array<Constituent, core::kConstituentCount> ConstituentTable;
 
 }  // namespace solunex::tides

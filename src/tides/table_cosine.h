@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 
 namespace solunex::tides {
 
@@ -19,6 +20,7 @@ extern const std::array<float, kQuarterCosineSize> QuarterCosine;
 // in the second; every index stays within 0 to 2049. Inline: the chart sweep calls
 // it once per constituent and column.
 inline float TableCosine(float phase) {
+  assert(phase >= 0.0f && phase < kFullTurn);
   if (phase <= 2048.0f) return QuarterCosine[static_cast<int>(phase + 1.5f)];
   if (phase <= 4096.0f) return -QuarterCosine[static_cast<int>(4096.0f - phase)];
   if (phase <= 6144.0f) return -QuarterCosine[static_cast<int>(phase - 4096.0f + 1.5f)];

@@ -1,9 +1,11 @@
 #include "tides/tide_model.h"
 
 #include <array>
+#include <cassert>
 #include <cmath>
 
-#include "calendar/month_tables.h"
+#include "core/chart_span.h"
+#include "core/year_tables.h"
 #include "tides/constituents.h"
 #include "tides/table_cosine.h"
 #include "tides/tide_sweep.h"
@@ -11,8 +13,7 @@
 namespace solunex::tides {
 namespace {
 
-constexpr float kChartLeadHours = 8.0f;  // the chart starts 8 h before the chosen day
-constexpr float kStepsPerHour = 10.0f;   // one step is 6 minutes
+constexpr float kStepsPerHour = static_cast<float>(core::kColumnsPerHour);
 
 struct ActiveConstituent {
   float amplitude;   // feet, node factor applied
@@ -40,12 +41,6 @@ float WrapPhase(float phase) {
   return phase;
 }
 
-int DayOfYear(int month, int day) {
-  int dayOfYear = calendar::CumulativeDays[month] + day - 1;
-  if (calendar::LeapYear(shell::kPredictionYear) && month >= 2) ++dayOfYear;
-  return dayOfYear;
-}
-
 ActiveConstituent SetUpConstituent(const Constituent& row, int amplitude, int epoch) {
   ActiveConstituent active{};
   active.amplitude = static_cast<float>(amplitude * row.nodeFactor) / 1000000.0f;
@@ -65,21 +60,22 @@ float TimeDifferenceHours(std::int16_t timeDifference) {
   return hours + (hundredths - hours) / 0.6f;
 }
 
-float TideStartInstant(const shell::Selection& selection) {
-  const int dayOfYear = DayOfYear(selection.month, selection.day);
-  return 24.0f * static_cast<float>(dayOfYear) - kChartLeadHours -
+float TideStartInstant(const core::Selection& selection) {
+  return static_cast<float>(
+             core::ChartStartHourOfYear(core::kPredictionYear, selection.month, selection.day)) -
          TimeDifferenceHours(selection.tideTimeOffset);
 }
 
-void StartTide(const shell::Selection& selection) {
-  const locations::HarmonicConstants& constants = *selection.tideConstants;
+void StartTide(const core::Selection& selection) {
+  assert(selection.tideConstants != nullptr && "StartTide needs a coastal place");
+  const core::HarmonicConstants& constants = *selection.tideConstants;
   theTide = TideState{};
   theTide.meanLevel = static_cast<float>(constants.meanSeaLevel) / 10.0f;
   // The start instant stays negative for the chart of 1 January: the 1994 constants
   // hold as well for the evening before, and the remainder below takes a negative sum.
   const float start = TideStartInstant(selection);
   SweepConstituents& active = theTide.constituents;
-  for (int j = 0; j < locations::kConstituentCount; ++j) {
+  for (int j = 0; j < core::kConstituentCount; ++j) {
     if (constants.amplitudes[j] == 0) continue;
     const ActiveConstituent c =
         SetUpConstituent(ConstituentTable[j], constants.amplitudes[j], constants.epochs[j]);
@@ -103,6 +99,12 @@ float NextTideHeight() {
   return sum + theTide.meanLevel;
 }
 
-int ActiveConstituentCount() { return theTide.constituents.count; }
+int ActiveConstituentCount() {
+  return theTide.constituents.count;
+}
+
+void ResetTide() {
+  theTide = TideState{};
+}
 
 }  // namespace solunex::tides

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "shell/selection.h"
+#include "core/selection.h"
 
 namespace solunex::tides {
 
@@ -12,7 +12,7 @@ namespace solunex::tides {
 // chart calls this only for a coastal place), tide time offset, month and day, for
 // the chart's first instant, 16:00 local standard time of the day before the chosen
 // day. Discards whatever a previous set-up left.
-void StartTide(const shell::Selection& selection);
+void StartTide(const core::Selection& selection);
 
 // The water height in feet above the chart datum at the current instant; then
 // advances the current instant by 6 minutes. The first call after StartTide gives
@@ -22,6 +22,9 @@ float NextTideHeight();
 // How many constituents of the last set-up have a non-zero amplitude.
 int ActiveConstituentCount();
 
+// The tide state and its swept heights as at start-up (tests).
+void ResetTide();
+
 // A tide time difference (signed hours x 100 + minutes, the sign on both parts) in
 // hours: 611 is 6 h 11 min, -36 is 36 minutes earlier.
 float TimeDifferenceHours(std::int16_t timeDifference);
@@ -29,6 +32,6 @@ float TimeDifferenceHours(std::int16_t timeDifference);
 // The instant of the chart's first column as the tide model counts it: hours from
 // 1 January 00:00 local standard time at the reference station, earlier than the
 // chart's clock by the place's time difference. Negative for the chart of 1 January.
-float TideStartInstant(const shell::Selection& selection);
+float TideStartInstant(const core::Selection& selection);
 
 }  // namespace solunex::tides

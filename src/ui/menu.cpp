@@ -130,7 +130,7 @@ int MenuCreate(int top, int left, std::string_view title, int count, const char*
   const int right = framed ? left + width + 1 : left + width - 1;
   menu.window = WindowOpenShadowed(top, left, bottom, right, style);
   if (menu.window < 0) return -1;
-  if (framed && !title.empty()) WindowTitle(menu.window, title, 0);
+  if (framed && !title.empty()) WindowTitle(menu.window, title);
   menu.count = count;
   for (int item = 0; item < count; ++item) DrawItem(menu, item, colours.item);
   *slot = std::move(menu);

@@ -13,7 +13,6 @@ namespace {
 
 constexpr char kReentryMessage[] = " Out of Range, Rekey ";
 constexpr int kReentryFrameStyle = 1;
-constexpr int kCentred = 0;
 
 struct NumberField {
   int window;
@@ -35,19 +34,19 @@ void Blank(const NumberField& field) {
   Paint(field, 0, std::string(static_cast<std::size_t>(field.width), ' '));
 }
 
-// The arrow's walk direction, or kStayOnDay for any other extended key.
-int Direction(int scanCode) {
+// The arrow's walk direction, or DayMove::kStay for any other extended key.
+DayMove Direction(int scanCode) {
   switch (scanCode) {
     case platform::scan::kUp:
-      return kDayUp;
+      return DayMove::kUp;
     case platform::scan::kRight:
-      return kDayRight;
+      return DayMove::kRight;
     case platform::scan::kDown:
-      return kDayDown;
+      return DayMove::kDown;
     case platform::scan::kLeft:
-      return kDayLeft;
+      return DayMove::kLeft;
     default:
-      return kStayOnDay;
+      return DayMove::kStay;
   }
 }
 
@@ -86,14 +85,14 @@ int EditNumber(int window, int row, int column, int width, int& value, int initi
   Blank(field);
   Paint(field, 0, std::to_string(initial).substr(0, static_cast<std::size_t>(field.width)));
   PutCursor(field, 0);
-  if (calendar != nullptr) calendar->moveDay(kStayOnDay);
+  if (calendar != nullptr) calendar->moveDay(DayMove::kStay);
 
   while (true) {
     const int key = ReadKey(true);
     if (LastKeyExtended()) {
       if (calendar == nullptr) continue;
-      const int direction = Direction(key);
-      if (direction == kStayOnDay) continue;
+      const DayMove direction = Direction(key);
+      if (direction == DayMove::kStay) continue;
       // The mover writes the new day over the field, so typed digits are gone.
       field.digits.clear();
       calendar->moveDay(direction);
@@ -130,7 +129,7 @@ std::optional<int> AskInRange(int window, int row, int column, int width, int mi
     if (result == kNumberEscaped) return std::nullopt;
     const int highest = calendar != nullptr ? calendar->monthLength() : maximum;
     if (value >= minimum && value <= highest) return value;
-    WindowFooter(window, kReentryMessage, kCentred);
+    WindowFooter(window, kReentryMessage);
     reentryShowing = true;
   }
 }

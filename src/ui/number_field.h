@@ -22,16 +22,12 @@ constexpr int kNumberEntered = 0;
 constexpr int kNumberEscaped = 27;
 
 // Walk directions passed to the calendar's day mover.
-constexpr int kStayOnDay = 0;
-constexpr int kDayUp = 1;
-constexpr int kDayRight = 2;
-constexpr int kDayDown = 3;
-constexpr int kDayLeft = 4;
+enum class DayMove { kStay = 0, kUp = 1, kRight = 2, kDown = 3, kLeft = 4 };
 
 struct CalendarHook {
-  // Moves the highlighted day (kStayOnDay only highlights it), redraws the calendar as
+  // Moves the highlighted day (kStay only highlights it), redraws the calendar as
   // needed and writes the day into the field, leaving the cursor at the field's start.
-  void (*moveDay)(int direction);
+  void (*moveDay)(DayMove direction);
   // The day highlighted now.
   int (*highlightedDay)();
   // The length of the month the highlighted day is in.

@@ -17,6 +17,9 @@
 
 namespace solunex::ui {
 
+// Bright white on brown: banners and input fields.
+constexpr int kAccentAttribute = 0x6F;
+
 // --- cursor ---
 void SetCursor(int row, int column);
 struct CursorPosition {
@@ -68,6 +71,8 @@ std::string TrimText(std::string_view text);
 std::string PadText(std::string_view text, int width);
 // The text with (width - length) / 2 blanks before it and the rest after it.
 std::string CentreText(std::string_view text, int width);
+// A place name as shown: a leading full stop becomes a blank, then the text is trimmed.
+std::string PlaceDisplayName(std::string_view name);
 
 // --- boxes (in the current frame attribute) ---
 // Styles: 1 single, 2 double horizontals, 3 double, 4 double verticals, 5 ASCII

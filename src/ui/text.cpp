@@ -19,6 +19,12 @@ std::string TrimText(std::string_view text) {
   return std::string(text);
 }
 
+std::string PlaceDisplayName(std::string_view name) {
+  std::string shown(name);
+  if (!shown.empty() && shown.front() == '.') shown.front() = ' ';
+  return TrimText(shown);
+}
+
 std::string PadText(std::string_view text, int width) {
   std::string padded = TrimText(text);
   if (static_cast<int>(padded.size()) < width) padded.resize(width, ' ');

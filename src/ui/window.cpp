@@ -53,13 +53,13 @@ void Darken(int top, int left, int bottom, int right) {
     }
 }
 
-void FrameText(int window, std::string_view text, int placement, bool onTop) {
+void FrameText(int window, std::string_view text, FramePlacement placement, bool onTop) {
   WindowRecord* record = FrontWindow(window);
   if (record == nullptr || !record->framed) return;
   const int length = static_cast<int>(text.size());
   int column = record->left + (record->lastColumn - length + 3) / 2;
-  if (placement == 1) column = record->left + 2;
-  if (placement == 2) column = record->right - length - 2;
+  if (placement == FramePlacement::kLeft) column = record->left + 2;
+  if (placement == FramePlacement::kRight) column = record->right - length - 2;
   const int row = onTop ? record->top : record->bottom;
   for (int i = 0; i < length; ++i, ++column) {
     if (column < record->left || column > record->right) continue;
@@ -75,7 +75,7 @@ void NextRow(int window, WindowRecord& record) {
   if (record.cursorRow < record.lastRow) {
     ++record.cursorRow;
   } else {
-    WindowScroll(window, 0, 1);
+    WindowScroll(window, ScrollDirection::kUp, 1);
   }
 }
 
@@ -200,7 +200,7 @@ int WindowPaintAt(int window, int row, int column, std::string_view text, int at
   return 0;
 }
 
-void WindowScroll(int window, int direction, int lines) {
+void WindowScroll(int window, ScrollDirection direction, int lines) {
   const WindowRecord* record = FrontWindow(window);
   if (record == nullptr) return;
   const int framed = record->framed ? 1 : 0;
@@ -212,7 +212,7 @@ void WindowScroll(int window, int direction, int lines) {
     FillArea(top, left, bottom, right, record->textAttribute);
     return;
   }
-  const bool up = direction == 0;
+  const bool up = direction == ScrollDirection::kUp;
   // Copy rows in the order that never overwrites a row still to be copied.
   for (int i = 0; i <= bottom - top - lines; ++i) {
     const int target = up ? top + i : bottom - i;
@@ -230,16 +230,16 @@ void WindowScroll(int window, int direction, int lines) {
 void WindowClear(int window) {
   WindowRecord* record = FrontWindow(window);
   if (record == nullptr) return;
-  WindowScroll(window, 0, 0);
+  WindowScroll(window, ScrollDirection::kUp, 0);
   record->cursorRow = record->cursorColumn = 0;
   PlaceScreenCursor(*record);
 }
 
-void WindowTitle(int window, std::string_view text, int placement) {
+void WindowTitle(int window, std::string_view text, FramePlacement placement) {
   FrameText(window, text, placement, true);
 }
 
-void WindowFooter(int window, std::string_view text, int placement) {
+void WindowFooter(int window, std::string_view text, FramePlacement placement) {
   FrameText(window, text, placement, false);
 }
 

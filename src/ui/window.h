@@ -38,17 +38,24 @@ int WindowPrintAt(int window, int row, int column, std::string_view text);
 // Writes text at a text-area position in the given attribute, cut at the end of the
 // row; neither wraps nor moves the window's cursor. 0, or -1 for a window not open.
 int WindowPaintAt(int window, int row, int column, std::string_view text, int attribute);
-// Scrolls the text area up (direction 0) or down (1) by lines, blank lines in the
-// window's text attribute; 0 lines, or as many as the area has, clears it.
-void WindowScroll(int window, int direction, int lines);
+enum class ScrollDirection { kUp = 0, kDown = 1 };
+
+// Scrolls the text area up or down by lines, blank lines in the window's text
+// attribute; 0 lines, or as many as the area has, clears it.
+void WindowScroll(int window, ScrollDirection direction, int lines);
 // Clears the text area and puts the cursor at row 0, column 0.
 void WindowClear(int window);
 
-// Text on the top / bottom frame row in the frame attribute, placed centred (0), left
-// (1) or right (2); cut to the window's width. Nothing for an unframed window. The
-// screen cursor is parked off the screen afterwards.
-void WindowTitle(int window, std::string_view text, int placement);
-void WindowFooter(int window, std::string_view text, int placement);
+// Where text sits on a frame row.
+enum class FramePlacement { kCentred = 0, kLeft = 1, kRight = 2 };
+
+// Text on the top / bottom frame row in the frame attribute, placed centred, left or
+// right; cut to the window's width. Nothing for an unframed window. The screen cursor
+// is parked off the screen afterwards.
+void WindowTitle(int window, std::string_view text,
+                 FramePlacement placement = FramePlacement::kCentred);
+void WindowFooter(int window, std::string_view text,
+                  FramePlacement placement = FramePlacement::kCentred);
 // A separator across the window at a text row, joined to the frame with the style's
 // tees. Nothing for an unframed window or a row outside the text area.
 void WindowSeparator(int window, int innerRow);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "astronomy/time_scale.h"
+#include "core/year_tables.h"
 #include "platform/clock.h"
 
 namespace solunex::astronomy::testing {
@@ -62,8 +63,8 @@ double AngleDifference(double a, double b) {
   return d;
 }
 
-shell::Selection PlaceOn(std::int16_t latitude, std::int16_t longitude, int month, int day) {
-  shell::Selection selection;
+core::Selection PlaceOn(std::int16_t latitude, std::int16_t longitude, int month, int day) {
+  core::Selection selection;
   selection.latitude = latitude;
   selection.longitude = longitude;
   selection.timeZone = 5;
@@ -72,15 +73,15 @@ shell::Selection PlaceOn(std::int16_t latitude, std::int16_t longitude, int mont
   return selection;
 }
 
-shell::Selection HartfordOn(int month, int day) {
+core::Selection HartfordOn(int month, int day) {
   return PlaceOn(4146, 7241, month, day);
 }
-shell::Selection NewLondonOn(int month, int day) {
+core::Selection NewLondonOn(int month, int day) {
   return PlaceOn(4121, 7206, month, day);
 }
 
 std::int64_t ChartInstant(int month, int day, int zoneHoursWest) {
-  const std::int64_t days = platform::DaysFromCivil(1994, month - 1, day) - 1;
+  const std::int64_t days = core::DaysFromCivil(1994, month - 1, day) - 1;
   return days * 86400 + (16 + zoneHoursWest) * 3600;
 }
 

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "shell/selection.h"
+#include "core/selection.h"
 
 namespace solunex::astronomy::testing {
 
 // A Selection at a packed position on a date of 1994 (month 1..12), Eastern time.
-shell::Selection PlaceOn(std::int16_t latitude, std::int16_t longitude, int month, int day);
-shell::Selection HartfordOn(int month, int day);
-shell::Selection NewLondonOn(int month, int day);
+core::Selection PlaceOn(std::int16_t latitude, std::int16_t longitude, int month, int day);
+core::Selection HartfordOn(int month, int day);
+core::Selection NewLondonOn(int month, int day);
 
 // What the chart passes: 16:00 local standard time (zone hours west) of the day before
 // the selected date of 1994 (month 1..12), in seconds since 1970 UTC.

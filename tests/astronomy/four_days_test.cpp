@@ -21,7 +21,7 @@ using testing::NewLondonOn;
 constexpr double kMinute = 1.0 / 60.0;
 
 void RunHartford(int month, int day) {
-  ComputeFourDays(HartfordOn(month, day), ChartInstant(month, day));
+  ComputeFourDays(HartfordOn(month, day), ChartInstant(month, day), &platform::DaylightInForce);
 }
 
 TEST(ComputeFourDays, HartfordAroundNewYear1994) {
@@ -52,8 +52,9 @@ TEST(ComputeFourDays, EachCallStartsAfreshFromTheSelection) {
   RunHartford(1, 1);
   const std::array<DayEvents, 4> first = FourDayEvents();
   const std::array<float, 4> illumination = MoonIllumination();
-  ComputeFourDays(NewLondonOn(7, 4), ChartInstant(7, 4));
-  ComputeFourDays(testing::PlaceOn(9000, 7500, 6, 21), ChartInstant(6, 21));  // the pole
+  ComputeFourDays(NewLondonOn(7, 4), ChartInstant(7, 4), &platform::DaylightInForce);
+  ComputeFourDays(testing::PlaceOn(9000, 7500, 6, 21), ChartInstant(6, 21),
+                  &platform::DaylightInForce);  // the pole
   RunHartford(1, 1);
   for (int k = 0; k < 4; ++k) {
     EXPECT_EQ(FourDayEvents()[k].sunrise, first[k].sunrise) << k;
@@ -71,7 +72,8 @@ TEST(ComputeFourDays, FailedSearchesStoreFixedTimes) {
   EXPECT_EQ(FourDayOutcomes()[0].moon, kSetNotConverged);
   EXPECT_EQ(FourDayEvents()[0].moonset, 24.0);
   // At the pole nothing rises or sets: every slot reads 0.0 or 24.0.
-  ComputeFourDays(testing::PlaceOn(9000, 7500, 6, 21), ChartInstant(6, 21));
+  ComputeFourDays(testing::PlaceOn(9000, 7500, 6, 21), ChartInstant(6, 21),
+                  &platform::DaylightInForce);
   for (int k = 0; k < 4; ++k) {
     EXPECT_EQ(FourDayOutcomes()[k].sun, kNeverSetsOrUndefined);
     EXPECT_EQ(FourDayEvents()[k].sunrise, 0.0);
@@ -146,7 +148,8 @@ TEST(PackedDegrees, ConvertsDegreesAndMinutes) {
 }
 
 TEST(ComputeFourDays, PlacesTheObserverFromThePackedSelection) {
-  ComputeFourDays(testing::PlaceOn(4110, 7327, 3, 1), ChartInstant(3, 1));
+  ComputeFourDays(testing::PlaceOn(4110, 7327, 3, 1), ChartInstant(3, 1),
+                  &platform::DaylightInForce);
   EXPECT_NEAR(TheEventSearch().eastLongitude, -1.28194, 1e-5);
   EXPECT_NEAR(Degrees(TheEventSearch().northLatitude), 41.1667, 1e-4);
 }

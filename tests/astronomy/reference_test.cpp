@@ -17,6 +17,7 @@
 #include "astronomy/rise_set.h"
 #include "astronomy/sun.h"
 #include "fixtures.h"
+#include "platform/clock.h"
 
 namespace solunex::astronomy {
 namespace {
@@ -127,7 +128,7 @@ TEST(ReferenceRiseSet, EveryDayOf1994AtHartfordAndNewLondon) {
     ASSERT_NE(place, nullptr) << row.place;
     // The selected date is the row's day: it is day 1 of the four.
     ComputeFourDays(PlaceOn(place->latitude, place->longitude, row.month, row.day),
-                    ChartInstant(row.month, row.day));
+                    ChartInstant(row.month, row.day), &platform::DaylightInForce);
     const DayEvents& ours = FourDayEvents()[1];
     const DaySearchOutcome& outcome = FourDayOutcomes()[1];
     const std::string where =

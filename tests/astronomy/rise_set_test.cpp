@@ -38,7 +38,7 @@ const EventSearch& HartfordDay(std::int16_t body, std::int16_t month, int day,
 TEST(RiseSetSidereal, TimesOfABodyOnTheEquatorSeenFromTheEquator) {
   // Six sidereal hours either side of its right ascension of 1h, widened by the shift.
   const RiseSetSiderealTimes plain = RiseSetSidereal(kPi / 12, 0.0, 0.0, 0.0);
-  EXPECT_EQ(plain.status, 0);
+  EXPECT_EQ(plain.status, HorizonCrossing::kRisesAndSets);
   EXPECT_NEAR(plain.rise, 19.0, 1e-12);
   EXPECT_NEAR(plain.set, 7.0, 1e-12);
   const RiseSetSiderealTimes shifted = RiseSetSidereal(kPi / 12, 0.0, 0.0, kVerticalShift);
@@ -48,16 +48,18 @@ TEST(RiseSetSidereal, TimesOfABodyOnTheEquatorSeenFromTheEquator) {
 }
 
 TEST(RiseSetSidereal, StatusesForBodiesThatDoNotCrossTheHorizon) {
+  using enum HorizonCrossing;
   struct Case {
     double latitude;     // degrees
     double declination;  // degrees
-    std::int16_t status;
+    HorizonCrossing status;
   };
   const Case cases[] = {
-      {90.0, 10.0, 2},                      // observer at a pole: undefined
-      {-90.0, -10.0, 2}, {41.8, 60.0, -1},  // circumpolar
-      {41.8, -60.0, 1},                     // never above
-      {80.0, 20.0, -1},  {80.0, -20.0, 1}, {-80.0, 20.0, 1}, {-80.0, -20.0, -1},
+      {90.0, 10.0, kUndefined},                               // observer at a pole: undefined
+      {-90.0, -10.0, kUndefined}, {41.8, 60.0, kStaysAbove},  // circumpolar
+      {41.8, -60.0, kStaysBelow},                             // never above
+      {80.0, 20.0, kStaysAbove},  {80.0, -20.0, kStaysBelow},
+      {-80.0, 20.0, kStaysBelow}, {-80.0, -20.0, kStaysAbove},
   };
   for (const Case& c : cases) {
     const RiseSetSiderealTimes times =
@@ -73,7 +75,7 @@ TEST(RiseSetSidereal, ClampsTheArcCosineArgumentAtTheEdgeOfCircumpolar) {
   const double ra = 2.0;
   const RiseSetSiderealTimes times =
       RiseSetSidereal(ra, Radians(-20.5), Radians(70.0), kVerticalShift);
-  ASSERT_EQ(times.status, 0);
+  ASSERT_EQ(times.status, HorizonCrossing::kRisesAndSets);
   ASSERT_TRUE(std::isfinite(times.rise) && std::isfinite(times.set));
   // Rise and set lie symmetrically about the right ascension (in sidereal hours).
   const double raHours = Degrees(ra) / 15.0;
@@ -194,15 +196,15 @@ TEST(BodyAt, LeavesTheSiderealTimesWhenThereIsNoEvent) {
   EventSearch& s = TheEventSearch();
   s.riseSidereal = 3.25;
   s.setSidereal = 15.5;
-  s.riseSetStatus = 0;
+  s.riseSetStatus = HorizonCrossing::kRisesAndSets;
   s.bodyCode = 7;  // no such body: nothing happens
   BodyAt(34500.0);
-  EXPECT_EQ(s.riseSetStatus, 0);
+  EXPECT_EQ(s.riseSetStatus, HorizonCrossing::kRisesAndSets);
   EXPECT_EQ(s.riseSidereal, 3.25);
   s.bodyCode = kSunBody;
   s.northLatitude = Radians(90.0);
   BodyAt(34500.0);
-  EXPECT_EQ(s.riseSetStatus, 2);
+  EXPECT_EQ(s.riseSetStatus, HorizonCrossing::kUndefined);
   EXPECT_EQ(s.riseSidereal, 3.25);
   EXPECT_EQ(s.setSidereal, 15.5);
   EXPECT_TRUE(NoEvent());

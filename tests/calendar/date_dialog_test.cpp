@@ -8,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "calendar/month_tables.h"
+#include "core/selection.h"
+#include "core/year_tables.h"
 #include "locations/resolve.h"
 #include "platform/frontend.h"
 #include "platform/headless_frontend.h"
@@ -16,10 +17,12 @@
 #include "platform/key_script.h"
 #include "platform/video.h"
 #include "shell/colours.h"
-#include "shell/selection.h"
+#include "shell/status.h"
+#include "support/program_state.h"
 #include "ui/input.h"
 #include "ui/menu.h"
 #include "ui/screen.h"
+#include "ui/status_hook.h"
 #include "ui/window.h"
 
 namespace solunex::calendar {
@@ -43,27 +46,18 @@ constexpr int kPlain = 0x70;
 class DateDialog : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::ResetInput();
-    platform::SetMousePresent(false);
-    platform::ResetVideo();
-    ui::ResetScreenState();
-    ui::ResetWindows();
-    ui::ResetMenus();
-    ui::ResetInputLayer();
+    testing::ResetProgramState();
     shell::MainMenuColours();
-    shell::TheSelection() = shell::Selection{};
+    ui::SetStatusPainter(&shell::ShowStatus);  // as the shell wires it at start-up
     locations::ResolveSelection();
   }
-  void TearDown() override {
-    platform::SetFrontend(nullptr);
-    ui::ResetWindows();
-    ui::ResetMenus();
-  }
+  void TearDown() override { testing::ResetProgramState(); }
 
   static void SetSelectionDate(int month, int day) {
-    shell::TheSelection().month = static_cast<std::int16_t>(month);
-    shell::TheSelection().day = static_cast<std::int16_t>(day);
-    shell::TheSelection().firstWeekday = static_cast<std::int16_t>(FirstWeekdayOf(month));
+    core::TheSelection().month = static_cast<std::int16_t>(month);
+    core::TheSelection().day = static_cast<std::int16_t>(day);
+    core::TheSelection().firstWeekday =
+        static_cast<std::int16_t>(core::FirstWeekdayOf(core::kPredictionYear, month));
   }
 
   // Runs the dialog from a date on a key script; the screens recorded at each key wait.
@@ -168,9 +162,9 @@ TEST_F(DateDialog, WalkingIntoTheNextMonthRedrawsTheCalendar) {
   EXPECT_EQ(february.AttributeAt(19, 50), kPlain);  // where January's 30 was
   EXPECT_EQ(Field(february), " 6");
   EXPECT_EQ(february.cursorColumn, kFieldColumn);
-  EXPECT_EQ(shell::TheSelection().month, 1);
-  EXPECT_EQ(shell::TheSelection().day, 6);
-  EXPECT_EQ(shell::TheSelection().firstWeekday, 2);
+  EXPECT_EQ(core::TheSelection().month, 1);
+  EXPECT_EQ(core::TheSelection().day, 6);
+  EXPECT_EQ(core::TheSelection().firstWeekday, 2);
 }
 
 TEST_F(DateDialog, EveryStepMovesTheHighlightAndTheField) {
@@ -220,10 +214,11 @@ TEST_F(DateDialog, KeysAndMouseSetTheMonthAndDay) {
   for (const DateCase& c : cases) {
     SetUp();
     Run(c.month, c.day, c.keys);
-    const shell::Selection& chosen = shell::TheSelection();
+    const core::Selection& chosen = core::TheSelection();
     EXPECT_EQ(chosen.month, c.chosenMonth) << c.name;
     EXPECT_EQ(chosen.day, c.chosenDay) << c.name;
-    EXPECT_EQ(chosen.firstWeekday, FirstWeekdayOf(c.chosenMonth)) << c.name;
+    EXPECT_EQ(chosen.firstWeekday, core::FirstWeekdayOf(core::kPredictionYear, c.chosenMonth))
+        << c.name;
     TearDown();
   }
 }
@@ -253,12 +248,12 @@ TEST_F(DateDialog, ATooLargeDayIsRefusedUnderTheDayWindow) {
   const platform::ScreenRecord& again = screens[5];
   EXPECT_TRUE(again.Contains("Out of Range, Rekey"));
   EXPECT_EQ(again.CharacterAt(kDayWindowTop, kDayWindowLeft), 218);
-  EXPECT_EQ(shell::TheSelection().day, 12);
+  EXPECT_EQ(core::TheSelection().day, 12);
 }
 
 TEST_F(DateDialog, AThirdDigitSoundsTheWarningAndKeepsTwo) {
   Run(5, 10, "1 5 2 Enter");
-  EXPECT_EQ(shell::TheSelection().day, 15);
+  EXPECT_EQ(core::TheSelection().day, 15);
   EXPECT_EQ(frontend_->Beeps(), 1);
 }
 

@@ -4,19 +4,19 @@
 
 #include <algorithm>
 
-#include "calendar/month_tables.h"
+#include "core/year_tables.h"
 
 namespace solunex::calendar {
 namespace {
 
-constexpr int kUp = 1;
-constexpr int kRight = 2;
-constexpr int kDown = 3;
-constexpr int kLeft = 4;
+constexpr ui::DayMove kUp = ui::DayMove::kUp;
+constexpr ui::DayMove kRight = ui::DayMove::kRight;
+constexpr ui::DayMove kDown = ui::DayMove::kDown;
+constexpr ui::DayMove kLeft = ui::DayMove::kLeft;
 
 struct WalkCase {
   MonthDay from;
-  int direction;
+  ui::DayMove direction;
   MonthDay to;
 };
 
@@ -32,18 +32,18 @@ TEST(DayWalk, StepsAcrossMonthsAndStopsAtTheEndsOfTheYear) {
       {{0, 1}, kLeft, {0, 1}},      {{0, 5}, kUp, {0, 1}},
       {{11, 31}, kRight, {11, 31}},  // and at 31 December
       {{11, 31}, kDown, {11, 31}},  {{11, 26}, kDown, {11, 31}},
-      {{11, 24}, kDown, {11, 31}},  {{6, 15}, 0, {6, 15}},
+      {{11, 24}, kDown, {11, 31}},  {{6, 15}, ui::DayMove::kStay, {6, 15}},
   };
   for (const WalkCase& c : cases)
-    EXPECT_EQ(WalkDay(c.from, c.direction), c.to)
-        << "from " << c.from.month << "/" << c.from.day << " direction " << c.direction;
+    EXPECT_EQ(WalkDay(c.from, c.direction), c.to) << "from " << c.from.month << "/" << c.from.day
+                                                  << " direction " << static_cast<int>(c.direction);
 }
 
 TEST(DayWalk, RightVisitsEveryDayOfTheYearInTurnAndLeftWalksBack) {
   MonthDay day{0, 1};
   for (int dayOfYear = 1; dayOfYear < 365; ++dayOfYear) {
     const MonthDay next = WalkDay(day, kRight);
-    EXPECT_EQ(CumulativeDays[next.month] + next.day, dayOfYear + 1);
+    EXPECT_EQ(core::kCumulativeDays[next.month] + next.day, dayOfYear + 1);
     EXPECT_EQ(WalkDay(next, kLeft), day);
     day = next;
   }
@@ -52,12 +52,12 @@ TEST(DayWalk, RightVisitsEveryDayOfTheYearInTurnAndLeftWalksBack) {
 
 TEST(DayWalk, AWeekIsSevenDaysWhereverTheWalkCrossesAMonth) {
   for (int month = 0; month < 12; ++month) {
-    for (int day = 1; day <= MonthLengths[month]; ++day) {
-      const int dayOfYear = CumulativeDays[month] + day;
+    for (int day = 1; day <= core::MonthLength(core::kPredictionYear, month); ++day) {
+      const int dayOfYear = core::kCumulativeDays[month] + day;
       const MonthDay down = WalkDay({month, day}, kDown);
       const MonthDay up = WalkDay({month, day}, kUp);
-      EXPECT_EQ(CumulativeDays[down.month] + down.day, std::min(dayOfYear + 7, 365));
-      EXPECT_EQ(CumulativeDays[up.month] + up.day, std::max(dayOfYear - 7, 1));
+      EXPECT_EQ(core::kCumulativeDays[down.month] + down.day, std::min(dayOfYear + 7, 365));
+      EXPECT_EQ(core::kCumulativeDays[up.month] + up.day, std::max(dayOfYear - 7, 1));
     }
   }
 }

@@ -6,8 +6,8 @@
 
 #include "cli/options.h"
 #include "cli/place_lookup.h"
+#include "core/selection.h"
 #include "platform/clock.h"
-#include "shell/selection.h"
 
 namespace solunex::cli {
 namespace {
@@ -16,8 +16,8 @@ nlohmann::json Report(const std::string& place, int month, int day) {
   platform::SetTimeZone(platform::ParseTimeZone("EST5EDT"));
   std::string error;
   EXPECT_TRUE(SelectPlace(place, error)) << error;
-  shell::TheSelection().month = static_cast<std::int16_t>(month - 1);
-  shell::TheSelection().day = static_cast<std::int16_t>(day);
+  core::TheSelection().month = static_cast<std::int16_t>(month - 1);
+  core::TheSelection().day = static_cast<std::int16_t>(day);
   return nlohmann::json::parse(FormatReport(true));
 }
 
@@ -84,14 +84,14 @@ TEST(Report, CoastalPlacesCarryTheChartsTide) {
 TEST(PlaceLookup, NamesAsTheSearchListsThemOrLetters) {
   std::string error;
   EXPECT_TRUE(SelectPlace("Noank, Mystic River entry, Northern Shores", error));
-  EXPECT_EQ(shell::TheSelection().regionIndex, 3);
-  EXPECT_EQ(shell::TheSelection().placeIndex, 2);
+  EXPECT_EQ(core::TheSelection().regionIndex, 3);
+  EXPECT_EQ(core::TheSelection().placeIndex, 2);
   EXPECT_TRUE(SelectPlace("Five Points, Hartford F-H", error));
-  EXPECT_EQ(shell::TheSelection().latitude, 4200);
+  EXPECT_EQ(core::TheSelection().latitude, 4200);
   EXPECT_TRUE(SelectPlace("A K O", error));
-  EXPECT_STREQ(shell::TheSelection().placeName, "Hartford");
-  for (const char* unknown : {"Hartford", "Hartford, Hartford A-B", "", "Z Z Z", "A V A",
-                              "D C A", "Noank, Mystic River entry"}) {
+  EXPECT_STREQ(core::TheSelection().placeName, "Hartford");
+  for (const char* unknown : {"Hartford", "Hartford, Hartford A-B", "", "Z Z Z", "A V A", "D C A",
+                              "Noank, Mystic River entry"}) {
     EXPECT_FALSE(SelectPlace(unknown, error)) << unknown;
     EXPECT_NE(error, "") << unknown;
   }

@@ -1,5 +1,3 @@
-#include "locations/database.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/location_database.h"
+
 namespace solunex::locations {
 namespace {
 
@@ -16,23 +16,23 @@ struct PlaceRow {
   int region;
   int area;
   int index;
-  const Place* place;
+  const core::Place* place;
 };
 
 std::vector<PlaceRow> AllPlaces() {
   std::vector<PlaceRow> rows;
-  for (int r = 0; r < RegionCount(); ++r) {
-    for (int a = 0; a < RegionAt(r).areaCount; ++a) {
-      for (int p = 0; p < AreaAt(r, a).placeCount; ++p)
-        rows.push_back({r, a, p, &PlaceAt(r, a, p)});
+  for (int r = 0; r < core::RegionCount(); ++r) {
+    for (int a = 0; a < core::RegionAt(r).areaCount; ++a) {
+      for (int p = 0; p < core::AreaAt(r, a).placeCount; ++p)
+        rows.push_back({r, a, p, &core::PlaceAt(r, a, p)});
     }
   }
   return rows;
 }
 
 std::string Where(const PlaceRow& row) {
-  return std::string(AreaAt(row.region, row.area).name) + " #" + std::to_string(row.index) + " " +
-         row.place->name;
+  return std::string(core::AreaAt(row.region, row.area).name) + " #" + std::to_string(row.index) +
+         " " + row.place->name;
 }
 
 // "New London A-C" -> county "New London", initials 'A' and 'C'.
@@ -52,20 +52,21 @@ int Minutes(std::int16_t packed) {
 }
 
 TEST(LocationDatabase, HasTheShippedSizes) {
-  EXPECT_EQ(RegionCount(), 3);
-  EXPECT_EQ(CoastalAreaCount(), 2);
+  EXPECT_EQ(core::RegionCount(), 3);
+  EXPECT_EQ(core::CoastalAreaCount(), 2);
   int areas = 0;
-  for (int r = 0; r < RegionCount(); ++r) areas += RegionAt(r).areaCount;
+  for (int r = 0; r < core::RegionCount(); ++r) areas += core::RegionAt(r).areaCount;
   EXPECT_EQ(areas, 45);
   EXPECT_EQ(AllPlaces().size(), 855u);
   int stations = 0;
-  for (int c = 0; c < CoastalAreaCount(); ++c) stations += CoastalAreaAt(c).stationCount;
+  for (int c = 0; c < core::CoastalAreaCount(); ++c)
+    stations += core::CoastalAreaAt(c).stationCount;
   EXPECT_EQ(stations, 41);
 }
 
 TEST(LocationDatabase, NamesTheStateAndItsBounds) {
-  EXPECT_STREQ(StateName(), "Connecticut");
-  const StateBounds& bounds = TheStateBounds();
+  EXPECT_STREQ(core::StateName(), "Connecticut");
+  const core::StateBounds& bounds = core::TheStateBounds();
   EXPECT_EQ(bounds.minimumLatitude, 4100);
   EXPECT_EQ(bounds.maximumLatitude, 4300);
   EXPECT_EQ(bounds.minimumLongitude, 7100);
@@ -113,13 +114,14 @@ TEST(LocationDatabase, RegionsAndAreasHaveTheirNamesAndCounts) {
         {"Windham P-T", 20},
         {"Windham W-W", 14}}},
   };
-  ASSERT_EQ(RegionCount(), static_cast<int>(std::size(regions)));
-  for (int r = 0; r < RegionCount(); ++r) {
+  ASSERT_EQ(core::RegionCount(), static_cast<int>(std::size(regions)));
+  for (int r = 0; r < core::RegionCount(); ++r) {
     const RegionCase& expected = regions[r];
-    EXPECT_STREQ(RegionAt(r).name, expected.name);
-    ASSERT_EQ(RegionAt(r).areaCount, static_cast<int>(expected.areas.size())) << expected.name;
-    for (int a = 0; a < RegionAt(r).areaCount; ++a) {
-      const Area& area = AreaAt(r, a);
+    EXPECT_STREQ(core::RegionAt(r).name, expected.name);
+    ASSERT_EQ(core::RegionAt(r).areaCount, static_cast<int>(expected.areas.size()))
+        << expected.name;
+    for (int a = 0; a < core::RegionAt(r).areaCount; ++a) {
+      const core::Area& area = core::AreaAt(r, a);
       EXPECT_STREQ(area.name, expected.areas[a].first) << "region " << r << " area " << a;
       EXPECT_EQ(area.placeCount, expected.areas[a].second) << area.name;
       EXPECT_EQ(area.timeZone, 5) << area.name;
@@ -131,7 +133,7 @@ TEST(InlandPlaces, SortedByBytesThroughEachCounty) {
   const PlaceRow* previous = nullptr;
   std::string previousCounty;
   for (const PlaceRow& row : AllPlaces()) {
-    const std::string county = SplitAreaName(AreaAt(row.region, row.area).name).county;
+    const std::string county = SplitAreaName(core::AreaAt(row.region, row.area).name).county;
     if (previous != nullptr && county == previousCounty) {
       EXPECT_LT(std::strcmp(previous->place->name, row.place->name), 0)
           << Where(*previous) << " then " << Where(row);
@@ -142,26 +144,26 @@ TEST(InlandPlaces, SortedByBytesThroughEachCounty) {
 }
 
 TEST(InlandPlaces, CountiesComeInAlphabeticalOrderInSlicesOf11To23) {
-  for (int r = 0; r < RegionCount(); ++r) {
+  for (int r = 0; r < core::RegionCount(); ++r) {
     std::vector<std::string> counties;
-    for (int a = 0; a < RegionAt(r).areaCount; ++a) {
-      const Area& area = AreaAt(r, a);
+    for (int a = 0; a < core::RegionAt(r).areaCount; ++a) {
+      const core::Area& area = core::AreaAt(r, a);
       EXPECT_GE(area.placeCount, 11) << area.name;
       EXPECT_LE(area.placeCount, 23) << area.name;
       const std::string county = SplitAreaName(area.name).county;
       if (counties.empty() || counties.back() != county) counties.push_back(county);
     }
-    EXPECT_TRUE(std::is_sorted(counties.begin(), counties.end())) << RegionAt(r).name;
+    EXPECT_TRUE(std::is_sorted(counties.begin(), counties.end())) << core::RegionAt(r).name;
     std::vector<std::string> unique = counties;
     unique.erase(std::unique(unique.begin(), unique.end()), unique.end());
-    EXPECT_EQ(unique.size(), counties.size()) << "a county split across " << RegionAt(r).name;
+    EXPECT_EQ(unique.size(), counties.size()) << "a county split across " << core::RegionAt(r).name;
   }
 }
 
 TEST(InlandPlaces, EachAreaBeginsAndEndsWithItsInitials) {
-  for (int r = 0; r < RegionCount(); ++r) {
-    for (int a = 0; a < RegionAt(r).areaCount; ++a) {
-      const Area& area = AreaAt(r, a);
+  for (int r = 0; r < core::RegionCount(); ++r) {
+    for (int a = 0; a < core::RegionAt(r).areaCount; ++a) {
+      const core::Area& area = core::AreaAt(r, a);
       const AreaName parts = SplitAreaName(area.name);
       EXPECT_EQ(area.places[0].name[0], parts.first) << area.name;
       EXPECT_EQ(area.places[area.placeCount - 1].name[0], parts.last) << area.name;
@@ -170,9 +172,9 @@ TEST(InlandPlaces, EachAreaBeginsAndEndsWithItsInitials) {
 }
 
 TEST(InlandPlaces, LieInsideTheInlandAndStateBounds) {
-  const StateBounds& state = TheStateBounds();
+  const core::StateBounds& state = core::TheStateBounds();
   for (const PlaceRow& row : AllPlaces()) {
-    const Place& place = *row.place;
+    const core::Place& place = *row.place;
     EXPECT_LT(Minutes(place.latitude), 60) << Where(row);
     EXPECT_LT(Minutes(place.longitude), 60) << Where(row);
     EXPECT_GE(place.latitude, 4100) << Where(row);
@@ -223,8 +225,8 @@ TEST(InlandPlaces, TellingRowsSitAtTheirPositions) {
       {1, 13, 11, "Jordan (watrfrd Po)", 4120, 7209},
   };
   for (const Case& c : cases) {
-    const Place& place = PlaceAt(c.region, c.area, c.index);
-    EXPECT_STREQ(place.name, c.name) << AreaAt(c.region, c.area).name << " #" << c.index;
+    const core::Place& place = core::PlaceAt(c.region, c.area, c.index);
+    EXPECT_STREQ(place.name, c.name) << core::AreaAt(c.region, c.area).name << " #" << c.index;
     EXPECT_EQ(place.latitude, c.latitude) << c.name;
     EXPECT_EQ(place.longitude, c.longitude) << c.name;
   }
@@ -238,10 +240,10 @@ TEST(InlandPlaces, TellingRowsAreTheExtremes) {
     east = std::min<int>(east, row.place->longitude);
     west = std::max<int>(west, row.place->longitude);
   }
-  EXPECT_EQ(south, PlaceAt(0, 0, 16).latitude);   // Byram
-  EXPECT_EQ(west, PlaceAt(0, 3, 17).longitude);   // North Greenwich
-  EXPECT_EQ(north, PlaceAt(0, 16, 0).latitude);   // Hammertown
-  EXPECT_EQ(east, PlaceAt(1, 11, 13).longitude);  // Clarks Falls
+  EXPECT_EQ(south, core::PlaceAt(0, 0, 16).latitude);   // Byram
+  EXPECT_EQ(west, core::PlaceAt(0, 3, 17).longitude);   // North Greenwich
+  EXPECT_EQ(north, core::PlaceAt(0, 16, 0).latitude);   // Hammertown
+  EXPECT_EQ(east, core::PlaceAt(1, 11, 13).longitude);  // Clarks Falls
 }
 
 TEST(InlandPlaces, RepeatedNamesStayDistinctPlaces) {
@@ -250,10 +252,10 @@ TEST(InlandPlaces, RepeatedNamesStayDistinctPlaces) {
 
   const std::vector<PlaceRow>& fivePoints = byName["Five Points"];
   ASSERT_EQ(fivePoints.size(), 2u);
-  EXPECT_STREQ(AreaAt(fivePoints[0].region, fivePoints[0].area).name, "Fairfield C-G");
+  EXPECT_STREQ(core::AreaAt(fivePoints[0].region, fivePoints[0].area).name, "Fairfield C-G");
   EXPECT_EQ(fivePoints[0].place->latitude, 4119);
   EXPECT_EQ(fivePoints[0].place->longitude, 7321);
-  EXPECT_STREQ(AreaAt(fivePoints[1].region, fivePoints[1].area).name, "Hartford F-H");
+  EXPECT_STREQ(core::AreaAt(fivePoints[1].region, fivePoints[1].area).name, "Hartford F-H");
   EXPECT_EQ(fivePoints[1].place->latitude, 4200);
   EXPECT_EQ(fivePoints[1].place->longitude, 7248);
 
@@ -270,13 +272,13 @@ TEST(InlandPlaces, RepeatedNamesStayDistinctPlaces) {
 }
 
 TEST(CoastalAreas, HaveTheirNamesTablesAndZones) {
-  EXPECT_STREQ(CoastalAreaAt(0).name, "Northern Shores");
-  EXPECT_EQ(CoastalAreaAt(0).harmonicConstants, &kNorthernHarmonics);
-  EXPECT_EQ(CoastalAreaAt(0).stationCount, 20);
-  EXPECT_STREQ(CoastalAreaAt(1).name, "Southern Shores");
-  EXPECT_EQ(CoastalAreaAt(1).harmonicConstants, &kSouthernHarmonics);
-  EXPECT_EQ(CoastalAreaAt(1).stationCount, 21);
-  for (int c = 0; c < CoastalAreaCount(); ++c) EXPECT_EQ(CoastalAreaAt(c).timeZone, 5);
+  EXPECT_STREQ(core::CoastalAreaAt(0).name, "Northern Shores");
+  EXPECT_EQ(core::CoastalAreaAt(0).harmonicConstants, &core::kNorthernHarmonics);
+  EXPECT_EQ(core::CoastalAreaAt(0).stationCount, 20);
+  EXPECT_STREQ(core::CoastalAreaAt(1).name, "Southern Shores");
+  EXPECT_EQ(core::CoastalAreaAt(1).harmonicConstants, &core::kSouthernHarmonics);
+  EXPECT_EQ(core::CoastalAreaAt(1).stationCount, 21);
+  for (int c = 0; c < core::CoastalAreaCount(); ++c) EXPECT_EQ(core::CoastalAreaAt(c).timeZone, 5);
 }
 
 TEST(TideStations, AllFortyOneKeepTheirValues) {
@@ -334,22 +336,22 @@ TEST(TideStations, AllFortyOneKeepTheirValues) {
   int next[2] = {0, 0};
   for (const Case& c : cases) {
     const int index = next[c.area]++;
-    ASSERT_LT(index, CoastalAreaAt(c.area).stationCount) << c.name;
-    const TideStation& station = StationAt(c.area, index);
+    ASSERT_LT(index, core::CoastalAreaAt(c.area).stationCount) << c.name;
+    const core::TideStation& station = core::StationAt(c.area, index);
     EXPECT_STREQ(station.name, c.name) << "area " << c.area << " #" << index;
     EXPECT_EQ(station.latitude, c.latitude) << c.name;
     EXPECT_EQ(station.longitude, c.longitude) << c.name;
     EXPECT_EQ(station.timeDifference, c.timeDifference) << c.name;
     EXPECT_EQ(station.heightRatio, c.heightRatio) << c.name;
   }
-  EXPECT_EQ(next[0], CoastalAreaAt(0).stationCount);
-  EXPECT_EQ(next[1], CoastalAreaAt(1).stationCount);
+  EXPECT_EQ(next[0], core::CoastalAreaAt(0).stationCount);
+  EXPECT_EQ(next[1], core::CoastalAreaAt(1).stationCount);
 }
 
 TEST(TideStations, NamesFitIn25Characters) {
-  for (int c = 0; c < CoastalAreaCount(); ++c) {
-    for (int s = 0; s < CoastalAreaAt(c).stationCount; ++s) {
-      EXPECT_LE(std::strlen(StationAt(c, s).name), 25u) << StationAt(c, s).name;
+  for (int c = 0; c < core::CoastalAreaCount(); ++c) {
+    for (int s = 0; s < core::CoastalAreaAt(c).stationCount; ++s) {
+      EXPECT_LE(std::strlen(core::StationAt(c, s).name), 25u) << core::StationAt(c, s).name;
     }
   }
 }

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <memory>
 
-#include "locations/database.h"
+#include "core/location_database.h"
+#include "core/selection.h"
 #include "locations/resolve.h"
 #include "locations/select_place.h"
 #include "locations/special_places.h"
 #include "shell/colours.h"
-#include "shell/selection.h"
+#include "shell/status.h"
+#include "ui/status_hook.h"
 #include "ui/ui_fixture.h"
 
 namespace solunex::locations {
@@ -23,15 +25,15 @@ struct Named {
 
 std::vector<Named> AllNames() {
   std::vector<Named> all;
-  for (int r = 0; r < RegionCount(); ++r)
-    for (int a = 0; a < RegionAt(r).areaCount; ++a)
-      for (int p = 0; p < AreaAt(r, a).placeCount; ++p)
-        all.push_back(
-            {PlaceAt(r, a, p).name, std::string(PlaceAt(r, a, p).name) + ", " + AreaAt(r, a).name});
-  for (int c = 0; c < CoastalAreaCount(); ++c)
-    for (int s = 0; s < CoastalAreaAt(c).stationCount; ++s)
-      all.push_back(
-          {StationAt(c, s).name, std::string(StationAt(c, s).name) + ", " + CoastalAreaAt(c).name});
+  for (int r = 0; r < core::RegionCount(); ++r)
+    for (int a = 0; a < core::RegionAt(r).areaCount; ++a)
+      for (int p = 0; p < core::AreaAt(r, a).placeCount; ++p)
+        all.push_back({core::PlaceAt(r, a, p).name,
+                       std::string(core::PlaceAt(r, a, p).name) + ", " + core::AreaAt(r, a).name});
+  for (int c = 0; c < core::CoastalAreaCount(); ++c)
+    for (int s = 0; s < core::CoastalAreaAt(c).stationCount; ++s)
+      all.push_back({core::StationAt(c, s).name,
+                     std::string(core::StationAt(c, s).name) + ", " + core::CoastalAreaAt(c).name});
   return all;
 }
 
@@ -59,9 +61,8 @@ class NameSearch : public ui::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    ResetSpecialPlaces();
-    shell::TheSelection() = shell::Selection{};
-    SelectPlace(1, 14, 10);  // New London, New London M-N
+    ui::SetStatusPainter(&shell::ShowStatus);  // as the shell wires it at start-up
+    SelectPlace(1, 14, 10);                    // New London, New London M-N
   }
 
   // Runs the dialogue on a key script (with a mouse); the screens at each wait.
@@ -87,7 +88,7 @@ TEST_F(NameSearch, HartfordInLowerCaseFindsBothHartfordsAndWhatSoundsLikeThem) {
   EXPECT_EQ(texts, Texts(expected));
   EXPECT_FALSE(result.more);
   const SearchHit& station = result.hits.back();
-  EXPECT_EQ(station.regionIndex, RegionCount());
+  EXPECT_EQ(station.regionIndex, core::RegionCount());
   EXPECT_EQ(station.areaIndex, 0);
   EXPECT_EQ(station.placeIndex, 19);
 }
@@ -159,7 +160,7 @@ TEST_F(NameSearch, PickingAHitSelectsItAndRedrawsTheStatus) {
   EXPECT_FALSE(listed.Contains("More!"));
   EXPECT_EQ(listed.AttributeAt(1, 22), 0x4E);  // the first hit highlighted
   // End is ignored by the menu; Enter takes the first hit.
-  const shell::Selection& s = shell::TheSelection();
+  const core::Selection& s = core::TheSelection();
   EXPECT_STREQ(s.placeName, "Hartford");
   EXPECT_STREQ(s.areaName, "Hartford F-H");
   EXPECT_EQ(s.latitude, 4146);
@@ -173,8 +174,8 @@ TEST_F(NameSearch, TheMouseWalksTheListAndPicksAStation) {
   std::string keys = "\"hartford\" Enter";
   for (std::size_t i = 1; i < hits; ++i) keys += " MouseMove 0 1";
   Search(keys + " LeftUp");
-  const shell::Selection& s = shell::TheSelection();
-  EXPECT_EQ(s.regionIndex, RegionCount());
+  const core::Selection& s = core::TheSelection();
+  EXPECT_EQ(s.regionIndex, core::RegionCount());
   EXPECT_STREQ(s.areaName, "Northern Shores");
   EXPECT_EQ(s.tideTimeOffset, 611);
 }
@@ -186,7 +187,7 @@ TEST_F(NameSearch, MoreHitsThanTheListHoldsShowMore) {
   EXPECT_TRUE(listed.Contains(" W. "));  // 23 items, A to W
   EXPECT_FALSE(listed.Contains(" X. "));
   // Esc in the list: nothing changes, but the status is redrawn.
-  EXPECT_STREQ(shell::TheSelection().placeName, "New London");
+  EXPECT_STREQ(core::TheSelection().placeName, "New London");
   EXPECT_TRUE(Screen().Contains("Predictions for New London on"));
 }
 
@@ -194,7 +195,7 @@ TEST_F(NameSearch, EnterOnTheUntouchedFieldFindsNothingSimilar) {
   const auto& screens = Search("Enter x");
   ASSERT_EQ(screens.size(), 2u);
   EXPECT_TRUE(screens[1].Contains(" Sorry, none of the databased selections are similar. "));
-  EXPECT_STREQ(shell::TheSelection().placeName, "New London");
+  EXPECT_STREQ(core::TheSelection().placeName, "New London");
   // The message is gone and the status lines were not drawn.
   EXPECT_FALSE(Screen().Contains("Sorry"));
   EXPECT_FALSE(Screen().Contains("Predictions for"));
@@ -203,7 +204,7 @@ TEST_F(NameSearch, EnterOnTheUntouchedFieldFindsNothingSimilar) {
 TEST_F(NameSearch, EscInTheFieldLeavesAtOnce) {
   const auto& screens = Search("\"hart\" Esc");
   EXPECT_EQ(screens.size(), 5u);  // only the field's waits
-  EXPECT_STREQ(shell::TheSelection().placeName, "New London");
+  EXPECT_STREQ(core::TheSelection().placeName, "New London");
   EXPECT_FALSE(Screen().Contains("Predictions for"));
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "core/selection.h"
 #include "locations/resolve.h"
 #include "locations/special_places.h"
 #include "platform/headless_frontend.h"
@@ -11,7 +12,7 @@
 #include "platform/key_script.h"
 #include "platform/video.h"
 #include "shell/colours.h"
-#include "shell/selection.h"
+#include "support/program_state.h"
 #include "ui/menu.h"
 #include "ui/screen.h"
 #include "ui/window.h"
@@ -22,23 +23,13 @@ namespace {
 class Picker : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::ResetInput();
-    platform::ResetVideo();
-    ui::ResetScreenState();
-    ui::ResetWindows();
-    ui::ResetMenus();
-    ResetSpecialPlaces();
+    testing::ResetProgramState();
     shell::MainMenuColours();
-    shell::TheSelection() = shell::Selection{};
   }
-  void TearDown() override {
-    platform::SetFrontend(nullptr);
-    ui::ResetWindows();
-    ui::ResetMenus();
-  }
+  void TearDown() override { testing::ResetProgramState(); }
 
   void Select(int region, int area, int place) {
-    shell::Selection& s = shell::TheSelection();
+    core::Selection& s = core::TheSelection();
     s.regionIndex = static_cast<std::int16_t>(region);
     s.areaIndex = static_cast<std::int16_t>(area);
     s.placeIndex = static_cast<std::int16_t>(place);
@@ -96,8 +87,8 @@ TEST_F(Picker, OpensWalkedDownToACoastalStation) {
   EXPECT_EQ(regions.CharacterAt(5, arrow + 7), 26);
   EXPECT_EQ(regions.AttributeAt(5, arrow + 7), 0xEE);
   // Esc keeps the selection.
-  EXPECT_STREQ(shell::TheSelection().placeName, "Bridgeport");
-  EXPECT_EQ(shell::TheSelection().placeIndex, 12);
+  EXPECT_STREQ(core::TheSelection().placeName, "Bridgeport");
+  EXPECT_EQ(core::TheSelection().placeIndex, 12);
 }
 
 TEST_F(Picker, ChoosingWithLettersAndArrows) {
@@ -105,7 +96,7 @@ TEST_F(Picker, ChoosingWithLettersAndArrows) {
   // Left to the area menu, Up to Hartford C-E, Right into its places, Enter on the
   // place cursor kept at 14.
   Run("Left Up Right Enter");
-  const shell::Selection& s = shell::TheSelection();
+  const core::Selection& s = core::TheSelection();
   EXPECT_EQ(s.regionIndex, 0);
   EXPECT_EQ(s.areaIndex, 9);
   EXPECT_EQ(s.placeIndex, 14);
@@ -113,16 +104,16 @@ TEST_F(Picker, ChoosingWithLettersAndArrows) {
 }
 
 TEST_F(Picker, PlaceCursorOutOfRangeFallsBackToTheFirstPlace) {
-  Select(0, 10, 22);  // the last of Hartford F-H's 23 places
+  Select(0, 10, 22);                    // the last of Hartford F-H's 23 places
   Run("Left Up Up Up Up Right Enter");  // Fairfield S-S has only 12 places
-  EXPECT_EQ(shell::TheSelection().areaIndex, 6);
-  EXPECT_EQ(shell::TheSelection().placeIndex, 0);
+  EXPECT_EQ(core::TheSelection().areaIndex, 6);
+  EXPECT_EQ(core::TheSelection().placeIndex, 0);
 }
 
 TEST_F(Picker, RightInPlacesAndLeftInRegionsStayPut) {
   Select(1, 14, 10);  // New London, New London M-N
   Run("Right Right Left Left Left Left Esc");
-  EXPECT_STREQ(shell::TheSelection().placeName, "New London");
+  EXPECT_STREQ(core::TheSelection().placeName, "New London");
 }
 
 TEST_F(Picker, SpecialPlacesCanBeChosenAndKeepTheTideFields) {
@@ -133,9 +124,9 @@ TEST_F(Picker, SpecialPlacesCanBeChosenAndKeepTheTideFields) {
   home.timeZone = 5;
   SetSpecialPlaceCount(1);
   Select(3, 0, 5);  // New London, State Pier: sets the tide fields
-  const auto tide = shell::TheSelection().tideConstants;
+  const auto tide = core::TheSelection().tideConstants;
   Run("Left Down Down Enter Enter");  // area menu, down to 'Special' Places, the one place
-  const shell::Selection& s = shell::TheSelection();
+  const core::Selection& s = core::TheSelection();
   EXPECT_EQ(s.regionIndex, 3);
   EXPECT_EQ(s.areaIndex, 2);
   EXPECT_EQ(s.placeIndex, 0);
@@ -149,8 +140,8 @@ TEST_F(Picker, UnselectableSpecialItemIsSkipped) {
   Select(3, 1, 0);
   // Down from Southern Shores wraps past the disabled special item to Northern Shores.
   Run("Left Down Enter Enter");
-  EXPECT_EQ(shell::TheSelection().areaIndex, 0);
-  EXPECT_STREQ(shell::TheSelection().placeName, "Westerly,Pawcatuck R, RI");
+  EXPECT_EQ(core::TheSelection().areaIndex, 0);
+  EXPECT_STREQ(core::TheSelection().placeName, "Westerly,Pawcatuck R, RI");
 }
 
 }  // namespace

@@ -6,9 +6,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/selection.h"
 #include "locations/special_places.h"
 #include "printing/printer_choice.h"
-#include "shell/selection.h"
+#include "support/program_state.h"
 
 namespace solunex::locations {
 namespace {
@@ -32,16 +33,12 @@ std::string PlaceLine(const std::string& name, int lat, int lon, int zone) {
 
 class Profile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetSpecialPlaces();
-    printing::ResetPrinterChoice();
-    shell::TheSelection() = shell::Selection{};
-  }
+  void SetUp() override { testing::ResetProgramState(); }
 };
 
 TEST_F(Profile, LettersSelectTheirPlace) {
   LoadProfileText(Settings("D A C", "46", "LPT1") + kHeader);
-  const shell::Selection& s = shell::TheSelection();
+  const core::Selection& s = core::TheSelection();
   EXPECT_EQ(s.regionIndex, 3);
   EXPECT_EQ(s.areaIndex, 0);
   EXPECT_EQ(s.placeIndex, 2);
@@ -55,17 +52,17 @@ TEST_F(Profile, LettersSelectTheirPlace) {
 TEST_F(Profile, SpecialPlacesAreaFallsBackWhenTheTableIsEmpty) {
   // Region 1 has 17 areas: area letter R (17) selects the special places.
   LoadProfileText(Settings("B R B", "46", "LPT1") + kHeader);
-  EXPECT_EQ(shell::TheSelection().areaIndex, 0);
-  EXPECT_EQ(shell::TheSelection().placeIndex, 0);
-  EXPECT_STREQ(shell::TheSelection().areaName, "Middlesex A-E");
+  EXPECT_EQ(core::TheSelection().areaIndex, 0);
+  EXPECT_EQ(core::TheSelection().placeIndex, 0);
+  EXPECT_STREQ(core::TheSelection().areaName, "Middlesex A-E");
 
   ResetSpecialPlaces();
   LoadProfileText(Settings("B R B", "46", "LPT1") + kHeader + PlaceLine("Home", 4123, 7205, 5) +
                   PlaceLine("Camp", 4150, 7230, 5));
-  EXPECT_EQ(shell::TheSelection().areaIndex, 17);
-  EXPECT_EQ(shell::TheSelection().placeIndex, 1);
-  EXPECT_STREQ(shell::TheSelection().placeName, "Camp");
-  EXPECT_STREQ(shell::TheSelection().areaName, "'Special' Places");
+  EXPECT_EQ(core::TheSelection().areaIndex, 17);
+  EXPECT_EQ(core::TheSelection().placeIndex, 1);
+  EXPECT_STREQ(core::TheSelection().placeName, "Camp");
+  EXPECT_STREQ(core::TheSelection().areaName, "'Special' Places");
 }
 
 TEST_F(Profile, IndicesOutOfRangeAreBroughtIntoRange) {
@@ -83,7 +80,7 @@ TEST_F(Profile, IndicesOutOfRangeAreBroughtIntoRange) {
   };
   for (const Case& c : cases) {
     LoadProfileText(Settings(c.letters, "46", "LPT1") + kHeader);
-    const shell::Selection& s = shell::TheSelection();
+    const core::Selection& s = core::TheSelection();
     EXPECT_EQ(s.regionIndex, c.region) << c.letters;
     EXPECT_EQ(s.areaIndex, c.area) << c.letters;
     EXPECT_EQ(s.placeIndex, c.place) << c.letters;
@@ -150,7 +147,7 @@ TEST_F(Profile, WritesTheExactLayoutAndReadsItBack) {
             "........NAME........ ##,## ###,## ##\r\n"
             "Home                 41,23  72,05  5\r\n");
   ResetSpecialPlaces();
-  shell::TheSelection() = shell::Selection{};
+  core::TheSelection() = core::Selection{};
   LoadProfileText(text);
   EXPECT_EQ(FormatProfile(), text);
 }
@@ -172,13 +169,14 @@ TEST_F(Profile, DamagedTextReadsAsDefaultsWithoutHarm) {
       "D A C 1",
       std::string("A A A  46 LPT1") + std::string(70000, ' ') + "\n\n" + std::string(5000, '#'),
       "\n\n" + std::string(20, '\0') + " 41,23  72,05  5\n",
-      Settings("A A A", "46", "LPT1") + kHeader + "Name                 -2147483648,-1 -9999999999,99 5\n",
+      Settings("A A A", "46", "LPT1") + kHeader +
+          "Name                 -2147483648,-1 -9999999999,99 5\n",
   };
   for (const std::string& text : damaged) {
     ResetSpecialPlaces();
     printing::ResetPrinterChoice();
     LoadProfileText(text);
-    const shell::Selection& s = shell::TheSelection();
+    const core::Selection& s = core::TheSelection();
     EXPECT_GE(s.regionIndex, 0);
     EXPECT_NE(s.placeName, nullptr);
     EXPECT_TRUE(printing::IsOfferedPortName(printing::OutputPort()));
@@ -226,10 +224,27 @@ TEST_F(ProfileFile, ReportsAWriteThatCannotHappen) {
   std::filesystem::create_directory(directory_);
 }
 
+TEST_F(ProfileFile, AVeryLongLineCostsNoLaterLine) {
+  // The selection names the second special place of the first region, which follows a
+  // hand-edited line of 100 000 characters.
+  const char areaLetter = static_cast<char>('A' + core::RegionAt(0).areaCount);
+  {
+    std::ofstream out(kProfileFileName, std::ios::binary);
+    out << Settings(std::string("A ") + areaLetter + " B", "46", "LPT1") << kHeader
+        << PlaceLine("Camp Pond", 4156, 7235, 5) << std::string(100000, 'x') << "\r\n"
+        << PlaceLine("Upper Lake", 4150, 7230, 5);
+  }
+  LoadProfile();
+  ASSERT_EQ(SpecialPlaceCount(), 2);
+  EXPECT_STREQ(core::TheSelection().placeName, "Upper Lake");
+  EXPECT_EQ(core::TheSelection().areaIndex, areaLetter - 'A');
+  EXPECT_EQ(core::TheSelection().placeIndex, 1);
+}
+
 TEST_F(ProfileFile, MissingFileMeansDefaults) {
   LoadProfile();
-  EXPECT_EQ(shell::TheSelection().regionIndex, 0);
-  EXPECT_STREQ(shell::TheSelection().placeName, "Aqua Vista");
+  EXPECT_EQ(core::TheSelection().regionIndex, 0);
+  EXPECT_STREQ(core::TheSelection().placeName, "Aqua Vista");
   EXPECT_EQ(printing::PrinterModel(), 46);
   EXPECT_EQ(printing::OutputPort(), "LPT1");
   EXPECT_EQ(SpecialPlaceCount(), 0);

@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
+#include "core/selection.h"
 #include "locations/resolve.h"
-#include "shell/selection.h"
 
 namespace solunex::locations {
 
 inline void SelectPlace(int region, int area, int place) {
-  shell::Selection& s = shell::TheSelection();
+  core::Selection& s = core::TheSelection();
   s.regionIndex = static_cast<std::int16_t>(region);
   s.areaIndex = static_cast<std::int16_t>(area);
   s.placeIndex = static_cast<std::int16_t>(place);

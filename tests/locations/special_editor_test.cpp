@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "core/selection.h"
 #include "locations/packed_offset.h"
 #include "locations/resolve.h"
 #include "locations/select_place.h"
 #include "locations/special_places.h"
-#include "shell/selection.h"
+#include "shell/status.h"
+#include "ui/status_hook.h"
 #include "ui/ui_fixture.h"
 
 namespace solunex::locations {
@@ -49,10 +51,9 @@ class SpecialEditor : public ui::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    ResetSpecialPlaces();
-    shell::TheSelection() = shell::Selection{};
-    SelectPlace(1, 14, 10);  // New London, New London M-N, as the reference place
-    shell::Selection& s = shell::TheSelection();
+    ui::SetStatusPainter(&shell::ShowStatus);  // as the shell wires it at start-up
+    SelectPlace(1, 14, 10);                    // New London, New London M-N, as the reference place
+    core::Selection& s = core::TheSelection();
     s.latitude = 4123;
     s.longitude = 7205;
   }
@@ -118,7 +119,7 @@ TEST_F(SpecialEditor, MilesConversions) {
   };
   for (const MilesCase& c : cases) {
     ResetSpecialPlaces();
-    shell::TheSelection().timeZone = 7;
+    core::TheSelection().timeZone = 7;
     Edit("A S Enter Enter " + std::string(c.keys) + " n q");
     if (c.latitude == 0) {
       EXPECT_EQ(SpecialPlaceCount(), 0) << c.keys;
@@ -130,7 +131,7 @@ TEST_F(SpecialEditor, MilesConversions) {
 
 TEST_F(SpecialEditor, OneHundredTwentySevenMilesIsADistanceNotEsc) {
   AddPlace("East End", 4130, 7105);
-  SelectPlace(0, RegionAt(0).areaCount, 0);
+  SelectPlace(0, core::RegionAt(0).areaCount, 0);
   Edit("A \"West End\" Enter Enter \"0\" Enter n \"127\" Enter w n q");
   ASSERT_EQ(SpecialPlaceCount(), 2);
   const int expected = OffsetPacked(7105, kWest, LongitudeMinutes(127, 4130));
@@ -150,7 +151,7 @@ TEST_F(SpecialEditor, PlacesOutOfStateAreRefusedWithAFramedFooter) {
   };
   for (const RefusalCase& c : cases) {
     ResetSpecialPlaces();
-    shell::TheSelection().latitude = static_cast<std::int16_t>(c.referenceLatitude);
+    core::TheSelection().latitude = static_cast<std::int16_t>(c.referenceLatitude);
     // The key after the footer cancels the add; the question comes back.
     Edit("A \"Far\" Enter " + std::string(c.keys) + " x q");
     EXPECT_EQ(SpecialPlaceCount(), 0) << c.keys;
@@ -262,9 +263,9 @@ TEST_F(SpecialEditor, DeletingFollowsTheSelectedSpecialPlace) {
   AddPlace("One", 4123, 7205);
   AddPlace("Two", 4124, 7206, 6);
   AddPlace("Three", 4125, 7207);
-  SelectPlace(3, CoastalAreaCount(), 2);  // Three, from the coastal side
-  Edit("D A n q");                        // deletes One
-  const shell::Selection& s = shell::TheSelection();
+  SelectPlace(3, core::CoastalAreaCount(), 2);  // Three, from the coastal side
+  Edit("D A n q");                              // deletes One
+  const core::Selection& s = core::TheSelection();
   EXPECT_EQ(s.placeIndex, 1);
   EXPECT_STREQ(s.placeName, "Three");
   EXPECT_EQ(s.latitude, 4125);
@@ -274,9 +275,9 @@ TEST_F(SpecialEditor, DeletingFollowsTheSelectedSpecialPlace) {
 TEST_F(SpecialEditor, DeletingTheSelectedPlaceFallsBackAndRedrawsTheStatus) {
   AddPlace("One", 4123, 7205);
   AddPlace("Two", 4124, 7206, 6);
-  SelectPlace(0, RegionAt(0).areaCount, 1);  // Two
+  SelectPlace(0, core::RegionAt(0).areaCount, 1);  // Two
   Edit("D B n q");
-  const shell::Selection& s = shell::TheSelection();
+  const core::Selection& s = core::TheSelection();
   EXPECT_EQ(s.placeIndex, 0);
   EXPECT_STREQ(s.placeName, "One");
   EXPECT_EQ(s.latitude, 4123);

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "locations/database.h"
+#include "core/location_database.h"
+#include "core/selection.h"
 #include "locations/resolve.h"
 #include "locations/select_place.h"
 #include "locations/special_places.h"
-#include "shell/selection.h"
 
 namespace solunex::locations {
 namespace {
@@ -15,7 +15,7 @@ class SpecialSelection : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetSpecialPlaces();
-    shell::TheSelection() = shell::Selection{};
+    core::TheSelection() = core::Selection{};
   }
 
   // Fills the table with the names, each at its own latitude 4101, 4102, ...
@@ -31,7 +31,7 @@ class SpecialSelection : public ::testing::Test {
 };
 
 TEST_F(SpecialSelection, NameAndCoordinatesStayWithOnePlace) {
-  const int inlandSpecial = RegionAt(1).areaCount;
+  const int inlandSpecial = core::RegionAt(1).areaCount;
   struct Case {
     std::initializer_list<const char*> table;
     int region, area, place;  // the selection before
@@ -50,7 +50,7 @@ TEST_F(SpecialSelection, NameAndCoordinatesStayWithOnePlace) {
       {{"One", "Two", "Three"}, 1, inlandSpecial, 1, 1, true, inlandSpecial, 0, "One"},
       {{"-sep", "#off", "Two", "Three"}, 1, inlandSpecial, 3, 3, true, inlandSpecial, 2, "Two"},
       // ... or none is left: the first place of area 0.
-      {{"Only"}, 1, inlandSpecial, 0, 0, true, 0, 0, PlaceAt(1, 0, 0).name},
+      {{"Only"}, 1, inlandSpecial, 0, 0, true, 0, 0, core::PlaceAt(1, 0, 0).name},
       {{"Only", "#off"}, 3, 2, 0, 0, true, 0, 0, "Westerly,Pawcatuck R, RI"},
       // An inland place or station is never touched.
       {{"One", "Two"}, 0, 10, 14, 0, false, 10, 14, "Hartford"},
@@ -62,13 +62,13 @@ TEST_F(SpecialSelection, NameAndCoordinatesStayWithOnePlace) {
     const std::string label =
         std::string(c.nameAfter) + " after removing " + std::to_string(c.removed);
     EXPECT_EQ(RemoveSpecialPlaceKeepingSelection(c.removed), c.fellBack) << label;
-    const shell::Selection& s = shell::TheSelection();
+    const core::Selection& s = core::TheSelection();
     EXPECT_EQ(s.regionIndex, c.region) << label;
     EXPECT_EQ(s.areaIndex, c.areaAfter) << label;
     EXPECT_EQ(s.placeIndex, c.placeAfter) << label;
     EXPECT_STREQ(s.placeName, c.nameAfter) << label;
     // The coordinates in use are those of the place named.
-    const shell::Selection shown = s;
+    const core::Selection shown = s;
     ResolveSelection();
     EXPECT_EQ(shown.latitude, s.latitude) << label;
     EXPECT_EQ(shown.longitude, s.longitude) << label;
@@ -78,11 +78,11 @@ TEST_F(SpecialSelection, NameAndCoordinatesStayWithOnePlace) {
 
 TEST_F(SpecialSelection, AnIndexNotInUseRemovesNothing) {
   Table({"One"});
-  SelectPlace(0, RegionAt(0).areaCount, 0);
+  SelectPlace(0, core::RegionAt(0).areaCount, 0);
   EXPECT_FALSE(RemoveSpecialPlaceKeepingSelection(1));
   EXPECT_FALSE(RemoveSpecialPlaceKeepingSelection(-1));
   EXPECT_EQ(SpecialPlaceCount(), 1);
-  EXPECT_STREQ(shell::TheSelection().placeName, "One");
+  EXPECT_STREQ(core::TheSelection().placeName, "One");
 }
 
 TEST_F(SpecialSelection, RemovingMovesTheLaterEntriesUp) {

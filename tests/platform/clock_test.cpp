@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/year_tables.h"
+
 namespace solunex::platform {
 namespace {
 
 std::int64_t Utc(int year, int month, int day, int hour, int minute) {
-  return DaysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60;
+  return core::DaysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60;
 }
 
 TEST(TimeZone, ParsesTheEnvironmentForm) {
@@ -51,8 +53,7 @@ TEST(LocalTime, FollowsTheUnitedStatesRuleOf1994) {
       {Utc(1994, 3, 3, 7, 0), 3, true},    // 02:00 EST is 03:00 EDT
       {Utc(1994, 9, 30, 6, 59), 2, true},  // 01:59 EST on 30 October is 02:59 EDT
       {Utc(1994, 9, 30, 7, 0), 2, false},  // 02:00 EST, daylight time over
-      {Utc(1994, 5, 20, 13, 0), 9, true},
-      {Utc(1994, 0, 1, 5, 0), 0, false},
+      {Utc(1994, 5, 20, 13, 0), 9, true}, {Utc(1994, 0, 1, 5, 0), 0, false},
   };
   for (const Case& c : cases) {
     const LocalTime local = ToLocalTime(c.utc, eastern);
@@ -86,12 +87,12 @@ TEST(LocalTime, BrokenDownFieldsAndDateText) {
 TEST(Civil, DaysRoundTrip) {
   for (std::int64_t days = -800000; days < 800000; days += 997) {
     int y, m, d;
-    CivilFromDays(days, y, m, d);
-    EXPECT_EQ(DaysFromCivil(y, m, d), days);
+    core::CivilFromDays(days, y, m, d);
+    EXPECT_EQ(core::DaysFromCivil(y, m, d), days);
   }
-  EXPECT_EQ(DaysFromCivil(1970, 0, 1), 0);
-  EXPECT_EQ(DaysFromCivil(2000, 2, 1) - DaysFromCivil(2000, 1, 1), 29);
-  EXPECT_EQ(DaysFromCivil(1900, 2, 1) - DaysFromCivil(1900, 1, 1), 28);
+  EXPECT_EQ(core::DaysFromCivil(1970, 0, 1), 0);
+  EXPECT_EQ(core::DaysFromCivil(2000, 2, 1) - core::DaysFromCivil(2000, 1, 1), 29);
+  EXPECT_EQ(core::DaysFromCivil(1900, 2, 1) - core::DaysFromCivil(1900, 1, 1), 28);
 }
 
 TEST(Clock, ParsesLocalDateTimesAndFixesNow) {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/selection.h"
 #include "platform/screen_record.h"
 #include "platform/video.h"
-#include "shell/selection.h"
 #include "ui/screen.h"
 
 namespace solunex::shell {
@@ -15,8 +15,8 @@ class Status : public ::testing::Test {
   void SetUp() override {
     platform::ResetVideo();
     ui::ResetScreenState();
-    Selection& s = TheSelection();
-    s = Selection{};
+    core::Selection& s = core::TheSelection();
+    s = core::Selection{};
     s.placeName = "Westerly,Pawcatuck R, RI";
     s.areaName = "Northern Shores";
     s.month = 5;
@@ -34,8 +34,8 @@ TEST_F(Status, LocationBannerShowsDegreesAndZeroPaddedMinutes) {
       {4105, 7205, " Located 41°05' N, 72°05' W; Time Zone 5 "},
   };
   for (const Case& c : cases) {
-    TheSelection().latitude = c.latitude;
-    TheSelection().longitude = c.longitude;
+    core::TheSelection().latitude = c.latitude;
+    core::TheSelection().longitude = c.longitude;
     ShowStatus();
     const platform::ScreenRecord screen = platform::CaptureScreen();
     EXPECT_NE(screen.RowText(22).find(c.text), std::string::npos) << screen.RowText(22);
@@ -48,10 +48,10 @@ TEST_F(Status, BannersAreCentredBoxedAndAccented) {
   const std::string place = " ► Predictions for Westerly,Pawcatuck R, RI on June 20, 1994 ◄ ";
   const int n = 63;  // bytes of the banner text, odd
   EXPECT_NE(screen.RowText(2).find(place), std::string::npos);
-  EXPECT_EQ(screen.CharacterAt(2, (80 - n) / 2 + 1), 16);     // ► after the leading blank
-  EXPECT_EQ(screen.AttributeAt(2, (80 - n) / 2), 0x6F);       // the accent attribute
-  EXPECT_EQ(screen.CharacterAt(1, (80 - n) / 2 - 1), 213);    // ╒ of the style-2 box
-  EXPECT_EQ(screen.CharacterAt(3, (n + 80) / 2), 190);        // ╛ at (n + 79) / 2 for odd n
+  EXPECT_EQ(screen.CharacterAt(2, (80 - n) / 2 + 1), 16);   // ► after the leading blank
+  EXPECT_EQ(screen.AttributeAt(2, (80 - n) / 2), 0x6F);     // the accent attribute
+  EXPECT_EQ(screen.CharacterAt(1, (80 - n) / 2 - 1), 213);  // ╒ of the style-2 box
+  EXPECT_EQ(screen.CharacterAt(3, (n + 80) / 2), 190);      // ╛ at (n + 79) / 2 for odd n
   EXPECT_NE(screen.RowText(5).find(" Northern Shores, Connecticut "), std::string::npos);
   EXPECT_EQ(screen.AttributeAt(23, 2), 0x1F);  // the state name under "Version:"
   EXPECT_NE(screen.RowText(23).find("Connecticut"), std::string::npos);
@@ -59,9 +59,9 @@ TEST_F(Status, BannersAreCentredBoxedAndAccented) {
 }
 
 TEST_F(Status, PlaceDisplayNameBlanksALeadingFullStop) {
-  EXPECT_EQ(PlaceDisplayName(".Camp"), "Camp");
-  EXPECT_EQ(PlaceDisplayName("  Home  "), "Home");
-  EXPECT_EQ(PlaceDisplayName("Mystic"), "Mystic");
+  EXPECT_EQ(ui::PlaceDisplayName(".Camp"), "Camp");
+  EXPECT_EQ(ui::PlaceDisplayName("  Home  "), "Home");
+  EXPECT_EQ(ui::PlaceDisplayName("Mystic"), "Mystic");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 namespace solunex::tides::testing {
 
-std::vector<float> SweepChart(const shell::Selection& selection) {
+std::vector<float> SweepChart(const core::Selection& selection) {
   StartTide(selection);
   std::vector<float> heights(kChartColumns);
   for (float& height : heights) height = NextTideHeight();

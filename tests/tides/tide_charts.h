@@ -4,16 +4,16 @@
 #include <cstdint>
 #include <vector>
 
-#include "locations/database.h"
-#include "shell/selection.h"
+#include "core/location_database.h"
+#include "core/selection.h"
 
 namespace solunex::tides::testing {
 
 constexpr int kChartColumns = 640;
 
-inline shell::Selection ChartSelection(const locations::HarmonicConstants& constants, int month,
-                                       int day, int timeDifference) {
-  shell::Selection selection;
+inline core::Selection ChartSelection(const core::HarmonicConstants& constants, int month, int day,
+                                      int timeDifference) {
+  core::Selection selection;
   selection.tideConstants = &constants;
   selection.month = static_cast<std::int16_t>(month);
   selection.day = static_cast<std::int16_t>(day);
@@ -22,6 +22,6 @@ inline shell::Selection ChartSelection(const locations::HarmonicConstants& const
 }
 
 // StartTide, then one NextTideHeight per chart column.
-std::vector<float> SweepChart(const shell::Selection& selection);
+std::vector<float> SweepChart(const core::Selection& selection);
 
 }  // namespace solunex::tides::testing

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "locations/database.h"
+#include "core/location_database.h"
 #include "tide_charts.h"
 
 namespace solunex::tides {
 namespace {
 
-using locations::HarmonicConstants;
+using core::HarmonicConstants;
 using testing::ChartSelection;
 using testing::SweepChart;
 
@@ -24,7 +24,7 @@ struct ReferenceChart {
   int day = 0;
   int timeDifference = 0;
   int stride = 1;
-  HarmonicConstants constants{};
+  core::HarmonicConstants constants{};
   bool singleConstituent = false;
   std::vector<double> heights;  // chart columns 1, 1 + stride, ...
 };
@@ -32,8 +32,10 @@ struct ReferenceChart {
 bool ReadTable(std::istringstream& header, ReferenceChart& chart) {
   std::string table;
   header >> table;
-  if (table == "northern") chart.constants = locations::kNorthernHarmonics;
-  else if (table == "southern") chart.constants = locations::kSouthernHarmonics;
+  if (table == "northern")
+    chart.constants = core::kNorthernHarmonics;
+  else if (table == "southern")
+    chart.constants = core::kSouthernHarmonics;
   else if (table == "single") {
     int index = 0;
     header >> index >> chart.constants.amplitudes.at(index) >> chart.constants.epochs.at(index);
@@ -94,9 +96,8 @@ constexpr double kSingleTolerance = 0.04;
 
 std::vector<ReferenceChart> ChartsOfKind(bool singleConstituent) {
   std::vector<ReferenceChart> charts = ReadReferenceCharts();
-  std::erase_if(charts, [&](const ReferenceChart& c) {
-    return c.singleConstituent != singleConstituent;
-  });
+  std::erase_if(charts,
+                [&](const ReferenceChart& c) { return c.singleConstituent != singleConstituent; });
   return charts;
 }
 
@@ -106,14 +107,13 @@ TEST(TideCrossCheck, ShippedTablesAgreeWithTheHarmonicSum) {
   for (const ReferenceChart& chart : charts) {
     ASSERT_EQ(chart.heights.size(), 640u) << chart.label;
     const Agreement agreement = Compare(chart);
-    EXPECT_LE(agreement.worst, kShippedTolerance)
-        << chart.label << ", column " << agreement.column;
+    EXPECT_LE(agreement.worst, kShippedTolerance) << chart.label << ", column " << agreement.column;
   }
 }
 
 TEST(TideCrossCheck, EveryConstituentAloneAgreesWithTheHarmonicSum) {
   const std::vector<ReferenceChart> charts = ChartsOfKind(true);
-  ASSERT_EQ(charts.size(), static_cast<std::size_t>(locations::kConstituentCount));
+  ASSERT_EQ(charts.size(), static_cast<std::size_t>(core::kConstituentCount));
   for (const ReferenceChart& chart : charts) {
     const Agreement agreement = Compare(chart);
     EXPECT_LE(agreement.worst, kSingleTolerance) << chart.label << ", column " << agreement.column;

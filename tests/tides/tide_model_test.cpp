@@ -4,15 +4,15 @@
 
 #include <vector>
 
-#include "locations/database.h"
+#include "core/location_database.h"
 #include "tide_charts.h"
 
 namespace solunex::tides {
 namespace {
 
-using locations::HarmonicConstants;
-using locations::kNorthernHarmonics;
-using locations::kSouthernHarmonics;
+using core::HarmonicConstants;
+using core::kNorthernHarmonics;
+using core::kSouthernHarmonics;
 using testing::ChartSelection;
 using testing::kChartColumns;
 using testing::SweepChart;
@@ -20,11 +20,11 @@ using testing::SweepChart;
 TEST(StartTide, TakesOnlyConstituentsWithAnAmplitude) {
   struct Case {
     const char* table;
-    const HarmonicConstants* constants;
+    const core::HarmonicConstants* constants;
     int active;
   };
-  const Case cases[] = {{"northern", &kNorthernHarmonics, 19},
-                        {"southern", &kSouthernHarmonics, 23}};
+  const Case cases[] = {{"northern", &core::kNorthernHarmonics, 19},
+                        {"southern", &core::kSouthernHarmonics, 23}};
   for (const Case& c : cases) {
     StartTide(ChartSelection(*c.constants, 5, 20, 0));
     EXPECT_EQ(ActiveConstituentCount(), c.active) << c.table;
@@ -32,15 +32,15 @@ TEST(StartTide, TakesOnlyConstituentsWithAnAmplitude) {
 }
 
 TEST(StartTide, IgnoresTheEpochOfAnAbsentConstituent) {
-  HarmonicConstants altered = kSouthernHarmonics;
-  for (int j = 0; j < locations::kConstituentCount; ++j)
+  core::HarmonicConstants altered = core::kSouthernHarmonics;
+  for (int j = 0; j < core::kConstituentCount; ++j)
     if (altered.amplitudes[j] == 0) altered.epochs[j] = 1800;
   EXPECT_EQ(SweepChart(ChartSelection(altered, 3, 14, 43)),
-            SweepChart(ChartSelection(kSouthernHarmonics, 3, 14, 43)));
+            SweepChart(ChartSelection(core::kSouthernHarmonics, 3, 14, 43)));
 }
 
 TEST(StartTide, TableWithoutAmplitudesGivesTheMeanLevel) {
-  HarmonicConstants empty{};
+  core::HarmonicConstants empty{};
   empty.meanSeaLevel = 25;
   empty.epochs.fill(900);
   const std::vector<float> heights = SweepChart(ChartSelection(empty, 0, 1, 611));
@@ -49,15 +49,15 @@ TEST(StartTide, TableWithoutAmplitudesGivesTheMeanLevel) {
 }
 
 TEST(StartTide, LeavesTheHeightPercentToTheChart) {
-  shell::Selection scaled = ChartSelection(kNorthernHarmonics, 7, 4, 19);
+  core::Selection scaled = ChartSelection(core::kNorthernHarmonics, 7, 4, 19);
   scaled.tideHeightPercent = 115;
-  EXPECT_EQ(SweepChart(scaled), SweepChart(ChartSelection(kNorthernHarmonics, 7, 4, 19)));
+  EXPECT_EQ(SweepChart(scaled), SweepChart(ChartSelection(core::kNorthernHarmonics, 7, 4, 19)));
 }
 
 TEST(StartTide, StartsAfreshEachTime) {
-  const shell::Selection bridgeport = ChartSelection(kSouthernHarmonics, 9, 2, 0);
+  const core::Selection bridgeport = ChartSelection(core::kSouthernHarmonics, 9, 2, 0);
   const std::vector<float> first = SweepChart(bridgeport);
-  SweepChart(ChartSelection(kNorthernHarmonics, 1, 10, 611));
+  SweepChart(ChartSelection(core::kNorthernHarmonics, 1, 10, 611));
   StartTide(bridgeport);
   NextTideHeight();  // a sweep cut short must not carry over either
   EXPECT_EQ(SweepChart(bridgeport), first);
@@ -69,8 +69,12 @@ TEST(TimeDifferenceHours, ReadsHoursAndMinutesWithOneSign) {
     float hours;
   };
   const Case cases[] = {
-      {0, 0.0f},          {611, 6.0f + 11.0f / 60.0f}, {102, 1.0f + 2.0f / 60.0f},
-      {58, 58.0f / 60.0f}, {-9, -0.15f},                {-36, -0.6f},
+      {0, 0.0f},
+      {611, 6.0f + 11.0f / 60.0f},
+      {102, 1.0f + 2.0f / 60.0f},
+      {58, 58.0f / 60.0f},
+      {-9, -0.15f},
+      {-36, -0.6f},
       {-125, -(1.0f + 25.0f / 60.0f)},
   };
   for (const Case& c : cases)
@@ -94,8 +98,8 @@ TEST(TideStartInstant, IsSixteenHoursOfTheDayBeforeLessTheTimeDifference) {
       {11, 31, -30, 24.0f * 364 - 8.0f + 0.5f},
   };
   for (const Case& c : cases)
-    EXPECT_NEAR(TideStartInstant(ChartSelection(kNorthernHarmonics, c.month, c.day,
-                                                c.timeDifference)),
+    EXPECT_NEAR(TideStartInstant(
+                    ChartSelection(core::kNorthernHarmonics, c.month, c.day, c.timeDifference)),
                 c.hours, 1e-3f)
         << c.month << "/" << c.day << " " << c.timeDifference;
 }
@@ -107,7 +111,7 @@ TEST(TideStartInstant, IsSixteenHoursOfTheDayBeforeLessTheTimeDifference) {
 TEST(NextTideHeight, ChartsOfLaterDaysContinueTheSameTide) {
   struct Case {
     const char* what;
-    const HarmonicConstants* constants;
+    const core::HarmonicConstants* constants;
     int month;
     int day;
     int timeDifference;
@@ -116,10 +120,10 @@ TEST(NextTideHeight, ChartsOfLaterDaysContinueTheSameTide) {
   const Case cases[] = {
       // The chart of 1 January starts before the year; its second day is the first
       // day of the chart of 2 January.
-      {"1 January into 2 January", &kNorthernHarmonics, 0, 1, 0, 2},
-      {"Hartford 1 January into 3 January", &kNorthernHarmonics, 0, 1, 611, 3},
+      {"1 January into 2 January", &core::kNorthernHarmonics, 0, 1, 0, 2},
+      {"Hartford 1 January into 3 January", &core::kNorthernHarmonics, 0, 1, 611, 3},
       // Column 638 is 63 h 42 min after the first: column 158 of the chart two days on.
-      {"Bridgeport 20 June into 22 June", &kSouthernHarmonics, 5, 20, 0, 22},
+      {"Bridgeport 20 June into 22 June", &core::kSouthernHarmonics, 5, 20, 0, 22},
   };
   for (const Case& c : cases) {
     const std::vector<float> earlier =

@@ -145,15 +145,15 @@ TEST_F(NumberFieldTest, OutOfRangeAsksAgainUnderTheWindowUntilTheNextEntry) {
 
 // A calendar stand-in: a day in a month of a settable length, with every move logged.
 struct FakeCalendar {
-  static inline std::vector<int> moves;
+  static inline std::vector<int> moves;  // the moves by their values
   static inline int day = 10;
   static inline int length = 30;
-  static void Move(int direction) {
-    moves.push_back(direction);
-    if (direction == kDayDown) day += 7;
-    if (direction == kDayUp) day -= 7;
-    if (direction == kDayRight) ++day;
-    if (direction == kDayLeft) --day;
+  static void Move(DayMove direction) {
+    moves.push_back(static_cast<int>(direction));
+    if (direction == DayMove::kDown) day += 7;
+    if (direction == DayMove::kUp) day -= 7;
+    if (direction == DayMove::kRight) ++day;
+    if (direction == DayMove::kLeft) --day;
     if (day > length) {  // into a shorter next month
       day -= length;
       length = 28;

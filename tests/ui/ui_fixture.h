@@ -14,6 +14,7 @@
 #include "platform/key_script.h"
 #include "platform/screen_record.h"
 #include "platform/video.h"
+#include "support/program_state.h"
 #include "ui/input.h"
 #include "ui/menu.h"
 #include "ui/screen.h"
@@ -24,10 +25,7 @@ namespace solunex::ui {
 class UiTest : public ::testing::Test {
  protected:
   void SetUp() override { ResetAll(); }
-  void TearDown() override {
-    platform::SetFrontend(nullptr);
-    ResetAll();
-  }
+  void TearDown() override { ResetAll(); }
 
   // Feeds the key script to everything that reads input from now on.
   void UseKeys(std::string_view script, bool withMouse = true) {
@@ -61,16 +59,7 @@ class UiTest : public ::testing::Test {
   std::unique_ptr<platform::HeadlessFrontend> frontend_;
 
  private:
-  static void ResetAll() {
-    platform::ResetInput();
-    platform::SetMousePresent(false);
-    platform::SetVideoMode(platform::kColourTextMode);
-    platform::ResetVideo();
-    ResetScreenState();
-    ResetWindows();
-    ResetMenus();
-    ResetInputLayer();
-  }
+  static void ResetAll() { testing::ResetProgramState(); }
 };
 
 }  // namespace solunex::ui

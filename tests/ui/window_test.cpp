@@ -54,7 +54,7 @@ TEST_F(WindowTest, UnframedWindowUsesTheWholeRectangle) {
   EXPECT_EQ(WindowColumns(window), 7);
   WindowPrintAt(window, 0, 0, "abcdefg");
   EXPECT_EQ(TextAt(2, 3, 7), "abcdefg");
-  WindowTitle(window, "T", 0);
+  WindowTitle(window, "T");
   EXPECT_EQ(TextAt(2, 3, 7), "abcdefg");
   EXPECT_EQ(WindowRestyle(window, 1), -1);
 }
@@ -197,14 +197,14 @@ TEST_F(WindowTest, ScrollUpDownAndClear) {
     for (int row = 0; row < 5; ++row) text += TextAt(row, 0, 1);
     return text;
   };
-  WindowScroll(window, 0, 2);
+  WindowScroll(window, ScrollDirection::kUp, 2);
   EXPECT_EQ(column(), "234  ");
-  WindowScroll(window, 1, 1);
+  WindowScroll(window, ScrollDirection::kDown, 1);
   EXPECT_EQ(column(), " 234 ");
-  WindowScroll(window, 1, 5);
+  WindowScroll(window, ScrollDirection::kDown, 5);
   EXPECT_EQ(column(), "     ");
   WindowPrintAt(window, 1, 0, "q");
-  WindowScroll(window, 0, 0);
+  WindowScroll(window, ScrollDirection::kUp, 0);
   EXPECT_EQ(column(), "     ");
 }
 
@@ -212,23 +212,25 @@ TEST_F(WindowTest, TitleFooterPlacementsAndParkedCursor) {
   SetAttributes(0x1F, 0x4E);
   const int window = WindowOpen(3, 10, 8, 31, 1);  // L = 19
   struct Case {
-    int placement;
+    FramePlacement placement;
     int column;
   };
   // Centred: left + (L - length + 3) / 2 = 10 + (19 - 4 + 3) / 2 = 19.
-  const Case cases[] = {{0, 19}, {1, 12}, {2, 31 - 4 - 2}};
+  const Case cases[] = {{FramePlacement::kCentred, 19},
+                        {FramePlacement::kLeft, 12},
+                        {FramePlacement::kRight, 31 - 4 - 2}};
   for (const Case& c : cases) {
     WindowRestyle(window, 1);
     WindowTitle(window, "Head", c.placement);
     WindowFooter(window, "Foot", c.placement);
-    EXPECT_EQ(TextAt(3, c.column, 4), "Head") << c.placement;
-    EXPECT_EQ(TextAt(8, c.column, 4), "Foot") << c.placement;
+    EXPECT_EQ(TextAt(3, c.column, 4), "Head") << static_cast<int>(c.placement);
+    EXPECT_EQ(TextAt(8, c.column, 4), "Foot") << static_cast<int>(c.placement);
     EXPECT_EQ(AttributeAt(3, c.column), 0x4E);
     EXPECT_FALSE(platform::CursorVisible());
     EXPECT_EQ(ReadCursor().row, 30);
   }
   // A text wider than the window is cut at its edges.
-  WindowTitle(window, std::string(40, '='), 0);
+  WindowTitle(window, std::string(40, '='));
   EXPECT_EQ(TextAt(3, 10, 22), std::string(22, '='));
   EXPECT_EQ(TextAt(3, 9, 1), " ");
   EXPECT_EQ(TextAt(3, 32, 1), " ");

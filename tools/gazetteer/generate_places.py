@@ -2,7 +2,7 @@
 """Writes the inland place table (regions, areas, places) from the Connecticut gazetteer.
 
 Run from the repository root:
-  python3 tools/gazetteer/generate_places.py ../shared/gazetteer src/locations/places_table.cpp
+  python3 tools/gazetteer/generate_places.py ../shared/gazetteer src/core/places_table.cpp
 
 The first argument is the folder holding ct_places.tsv, ct_town_county.tsv and
 DomesticNames_CT.txt; the second is the C++ file to write. The area layout
@@ -18,7 +18,7 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 COMMAND = ("python3 tools/gazetteer/generate_places.py ../shared/gazetteer "
-           "src/locations/places_table.cpp")
+           "src/core/places_table.cpp")
 
 TIME_ZONE = 5
 MAX_NAME_LENGTH = 19
@@ -244,11 +244,11 @@ def render(regions: list[tuple[str, list[Area]]], places: dict[str, list[Candida
         "// Generated; do not edit. Regenerate from the repository root with",
         f"//   {COMMAND}",
         "",
-        '#include "locations/database.h"',
+        '#include "core/location_database.h"',
         "",
         "#include <iterator>",
         "",
-        "namespace solunex::locations {",
+        "namespace solunex::core {",
         "",
         "namespace {",
         "",
@@ -271,7 +271,7 @@ def render(regions: list[tuple[str, list[Area]]], places: dict[str, list[Candida
     for region_name, areas in regions:
         array = f"k{identifier(region_name)}"
         lines.append(f'    {{"{region_name}", {array}, std::ssize({array})}},')
-    lines += ["}};", "", "}  // namespace solunex::locations", ""]
+    lines += ["}};", "", "}  // namespace solunex::core", ""]
     return "\n".join(lines)
 
 

@@ -1,13 +1,14 @@
 // The one record of shared state: the place and date the predictions are for. Every
 // writer of the three indices runs the resolve step, which fills the derived fields.
-// The year is always 1994.
+// The record owns nothing: its texts and tide constants point into the location
+// tables or the special place table, which live for the whole run.
 #pragma once
 
 #include <cstdint>
 
-#include "locations/database.h"
+#include "core/location_database.h"
 
-namespace solunex::shell {
+namespace solunex::core {
 
 struct Selection {
   std::int16_t regionIndex = 0;  // the region count stands for the coastal region
@@ -21,8 +22,8 @@ struct Selection {
   std::int16_t latitude = 0;   // packed degrees-minutes, north
   std::int16_t longitude = 0;  // packed degrees-minutes, west
   std::int16_t timeZone = 5;   // hours west of Greenwich
-  const locations::HarmonicConstants* tideConstants = nullptr;
-  std::int16_t tideTimeOffset = 0;     // signed hours x 100 + minutes
+  const HarmonicConstants* tideConstants = nullptr;
+  std::int16_t tideTimeOffset = 0;  // signed hours x 100 + minutes
   std::int16_t tideHeightPercent = 100;
 };
 
@@ -32,6 +33,4 @@ inline Selection& TheSelection() {
   return selection;
 }
 
-constexpr int kPredictionYear = 1994;
-
-}  // namespace solunex::shell
+}  // namespace solunex::core

@@ -1,12 +1,12 @@
 // The coastal region's tide stations, the state's name and bounds, and index access to
 // the whole database. The inland places are generated (places_table.cpp); the harmonic
 // constant tables live in harmonic_tables.cpp.
-#include "locations/database.h"
+#include "core/location_database.h"
 
 #include <cassert>
 #include <iterator>
 
-namespace solunex::locations {
+namespace solunex::core {
 
 namespace {
 
@@ -114,4 +114,4 @@ const TideStation& StationAt(int coastalArea, int station) {
   return row.stations[station];
 }
 
-}  // namespace solunex::locations
+}  // namespace solunex::core

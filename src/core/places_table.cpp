@@ -1,13 +1,13 @@
 // Inland places of Connecticut, from the U.S. Geological Survey, Geographic Names
 // Information System (GNIS), Domestic Names, Connecticut (public domain).
 // Generated; do not edit. Regenerate from the repository root with
-//   python3 tools/gazetteer/generate_places.py ../shared/gazetteer src/locations/places_table.cpp
+//   python3 tools/gazetteer/generate_places.py ../shared/gazetteer src/core/places_table.cpp
 
-#include "locations/database.h"
+#include "core/location_database.h"
 
 #include <iterator>
 
-namespace solunex::locations {
+namespace solunex::core {
 
 namespace {
 
@@ -1108,4 +1108,4 @@ const std::array<Region, kRegionCount> kInlandRegions = {{
     {"Tolland - Windham", kTollandToWindham, std::ssize(kTollandToWindham)},
 }};
 
-}  // namespace solunex::locations
+}  // namespace solunex::core

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-namespace solunex::locations {
+namespace solunex::core {
 
 constexpr int kConstituentCount = 37;
 
@@ -80,4 +80,4 @@ const Place& PlaceAt(int region, int area, int place);
 const CoastalArea& CoastalAreaAt(int coastalArea);
 const TideStation& StationAt(int coastalArea, int station);
 
-}  // namespace solunex::locations
+}  // namespace solunex::core

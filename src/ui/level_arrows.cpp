@@ -1,0 +1,33 @@
+#include "ui/level_arrows.h"
+
+#include "ui/menu.h"
+#include "ui/screen.h"
+#include "ui/window.h"
+#include "ui/window_stack.h"
+
+namespace solunex::ui {
+namespace {
+
+constexpr int kLitArrow = 0xEE;  // blinking yellow on brown
+constexpr int kDimArrow = 0x6F;  // white on brown
+constexpr int kLeftArrow = 27;
+constexpr int kRightArrow = 26;
+// The arrows stand this far apart, centred on the border under "   More   ".
+constexpr int kArrowGap = 7;
+
+}  // namespace
+
+void DrawLevelArrows(int menu, bool leftLit, bool rightLit) {
+  const int window = MenuWindow(menu);
+  const WindowRecord* record = OpenRecord(window);
+  if (record == nullptr) return;
+  const int row = record->bottom;
+  const int column = record->left + (WindowColumns(window) - (kArrowGap - 2)) / 2;
+  WindowFooter(window, "   More   ");
+  SetCursor(row, column);
+  WriteCell(kLeftArrow, leftLit ? kLitArrow : kDimArrow);
+  SetCursor(row, column + kArrowGap);
+  WriteCell(kRightArrow, rightLit ? kLitArrow : kDimArrow);
+}
+
+}  // namespace solunex::ui
