@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "scratch_folder.h"
+#include "support/scratch_directory.h"
 
 namespace solunex::platform {
 namespace {
@@ -60,7 +60,7 @@ class PrinterPort : public ::testing::Test {
     }
     SetDeviceFolder((scratch.Path() / "dev").string());
   }
-  ScratchFolder scratch;
+  testing::ScratchDirectory scratch;
 };
 
 TEST_F(PrinterPort, APrintFileIsCreatedOrEmptiedInTheWorkingDirectory) {

@@ -13,7 +13,7 @@
 #include "printing/printer_choice.h"
 #include "printing/printer_status.h"
 #include "printing/screen_dump.h"
-#include "scratch_folder.h"
+#include "support/scratch_directory.h"
 
 namespace solunex::printing {
 namespace {
@@ -58,7 +58,7 @@ class PrintChartTest : public ::testing::Test {
 
   std::unique_ptr<Framebuffer> screenStore = std::make_unique<Framebuffer>();
   Framebuffer& screen = *screenStore;
-  ScratchFolder scratch;
+  testing::ScratchDirectory scratch;
 };
 
 TEST_F(PrintChartTest, FilesAndSerialPortsAreNeverChecked) {
