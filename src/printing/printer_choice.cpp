@@ -1,7 +1,6 @@
 #include "printing/printer_choice.h"
 
 #include <cassert>
-#include <cstdio>
 
 #include "printing/model_names.h"
 
@@ -40,9 +39,12 @@ bool IsOfferedPortName(std::string_view name) {
 
 std::string PrintFileName(int monthIndex, int day) {
   assert(monthIndex >= 0 && monthIndex < 12 && day >= 1 && day <= 31);
-  char name[16];
-  std::snprintf(name, sizeof name, "F%02d%02d.DAT", monthIndex + 1, day);
-  return name;
+  std::string name = "F";
+  for (const int value : {monthIndex + 1, day}) {
+    name += static_cast<char>('0' + value / 10);
+    name += static_cast<char>('0' + value % 10);
+  }
+  return name + ".DAT";
 }
 
 void ResetPrinterChoice() {
