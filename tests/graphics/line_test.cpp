@@ -193,6 +193,19 @@ TEST_F(GraphicsTest, ExclusiveOrTogglesEachPixelOnce) {
   EXPECT_EQ(GetPixel(100, 4), 0);
 }
 
+TEST_F(GraphicsTest, ExclusiveOrStillTogglesAfterManyShapes) {
+  // Each exclusive-or shape marks its pixels with a number of its own, 1 to 65535 in
+  // turn: the last shape here has the number of the first, which must not be taken
+  // for the first's mark.
+  SetWriteMode(WriteMode::kExclusiveOr);
+  SetColour(5);
+  DrawLine(10, 10, 10, 10);
+  for (int shape = 0; shape < 65534; ++shape) DrawLine(20, 20, 20, 20);
+  DrawLine(10, 10, 10, 10);
+  EXPECT_EQ(GetPixel(10, 10), 0);
+  EXPECT_EQ(GetPixel(20, 20), 0);  // an even number of toggles
+}
+
 TEST_F(GraphicsTest, PositionMovesWithLineTo) {
   MoveTo(2, 3);
   LineTo(5, 3);

@@ -244,6 +244,12 @@ TEST_F(GraphicsTest, ABadTextStyleIsRefusedAndKept) {
   SetTextStyle(Font::kDefault, TextDirection::kHorizontal, -1);
   EXPECT_EQ(TakeGraphicsStatus(), GraphicsStatus::kInvalidTextSize);
   EXPECT_EQ(TextHeight("H"), height);
+  SetTextStyle(Font::kSansSerif, TextDirection::kHorizontal, 0);
+  SetUserTextScale(1, 1, 3, 4);
+  const int scaled = TextHeight("H");
+  SetUserTextScale(1, 0, 3, 4);
+  SetUserTextScale(1, 1, -3, 4);
+  EXPECT_EQ(TextHeight("H"), scaled);
   EXPECT_EQ(TakeGraphicsStatus(), GraphicsStatus::kOk);
 }
 

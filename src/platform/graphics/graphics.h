@@ -126,7 +126,8 @@ void ClearRectangle(int left, int top, int right, int bottom);
 // was and records kInvalidFont or kInvalidTextSize.
 void SetTextStyle(Font font, TextDirection direction, int size);
 // The scaling of size 0 of the stroked faces: along the text times xMultiply / xDivide,
-// across it times yMultiply / yDivide (all positive).
+// across it times yMultiply / yDivide. A value that is not positive leaves the scaling
+// as it was.
 void SetUserTextScale(int xMultiply, int xDivide, int yMultiply, int yDivide);
 void SetTextJustify(HorizontalJustify horizontal, VerticalJustify vertical);
 // Writes code-page-437 text at (x, y), placed by the justification. The text's box is

@@ -208,7 +208,7 @@ void SetTextStyle(Font font, TextDirection direction, int size) {
 }
 
 void SetUserTextScale(int xMultiply, int xDivide, int yMultiply, int yDivide) {
-  assert(xMultiply > 0 && xDivide > 0 && yMultiply > 0 && yDivide > 0);
+  if (xMultiply <= 0 || xDivide <= 0 || yMultiply <= 0 || yDivide <= 0) return;
   TextStyle& style = State().text;
   style.xMultiply = xMultiply;
   style.xDivide = xDivide;
