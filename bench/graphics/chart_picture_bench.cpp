@@ -41,7 +41,8 @@ void DrawChartLikePicture() {
   for (int k = 0; k < 50; ++k) DrawLine(2, 200 + k, 638, 200 + k);
   SetLineStyle(LineStyle::kSolid, LineWidth::kNormal);
 
-  const FontUse fonts[] = {{Font::kDefault, 1}, {Font::kTriplex, 4}, {Font::kSansSerif, 1}, {Font::kSmall, 0}};
+  const FontUse fonts[] = {
+      {Font::kDefault, 1}, {Font::kTriplex, 4}, {Font::kSansSerif, 1}, {Font::kSmall, 0}};
   SetUserTextScale(1, 1, 3, 4);
   SetTextJustify(HorizontalJustify::kCentre, VerticalJustify::kTop);
   SetWriteMode(WriteMode::kCopy);

@@ -33,8 +33,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
   app.add_option("--png", options.pngFile, "write the last graphics screen to this PNG file")
       ->needs(headless);
   std::string screen = "vga";
-  app.add_option("--screen", screen, "graphics mode the chart finds: vga (640 x 480), "
-                                     "ega (640 x 350) or cga (640 x 200)")
+  app.add_option("--screen", screen,
+                 "graphics mode the chart finds: vga (640 x 480), "
+                 "ega (640 x 350) or cga (640 x 200)")
       ->transform(CLI::IsMember({"vga", "ega", "cga"}, CLI::ignore_case));
   app.add_option("--now", now, "fixed local clock, e.g. 1994-06-20T09:00");
 

@@ -48,7 +48,8 @@ TEST(GraphicsOptions, PngWithoutAGraphicsScreenFails) {
   const std::string error = testing::internal::GetCapturedStderr();
   std::filesystem::current_path(previous);
   EXPECT_EQ(status, 1);
-  EXPECT_NE(error.find("--png chart.png: no graphics screen was shown"), std::string::npos) << error;
+  EXPECT_NE(error.find("--png chart.png: no graphics screen was shown"), std::string::npos)
+      << error;
   EXPECT_FALSE(std::filesystem::exists(scratch / "chart.png"));
   std::filesystem::remove_all(scratch);
 }

@@ -72,7 +72,8 @@ PixelSet ReferenceLine(long long x1, long long y1, long long x2, long long y2,
     for (long long side = thick ? -1 : 0; side <= (thick ? 1 : 0); ++side) {
       const long long b = (xMajor ? y1 : x1) + (across < 0 ? -offset : offset) + side;
       const long long x = xMajor ? a : b, y = xMajor ? b : a;
-      if (x >= 0 && x < 640 && y >= 0 && y < 480) pixels.insert({static_cast<int>(x), static_cast<int>(y)});
+      if (x >= 0 && x < 640 && y >= 0 && y < 480)
+        pixels.insert({static_cast<int>(x), static_cast<int>(y)});
     }
   }
   return pixels;
@@ -92,7 +93,8 @@ TEST_F(GraphicsTest, RandomLinesMatchTheExactRuleAndClip) {
     SetWriteMode(s & 4 ? WriteMode::kExclusiveOr : WriteMode::kCopy);
     ClearScreen();
     DrawLine(x1, y1, x2, y2);
-    ASSERT_TRUE(InkedExactly(ReferenceLine(x1, y1, x2, y2, LinePattern(dashes), width == LineWidth::kThick)))
+    ASSERT_TRUE(InkedExactly(
+        ReferenceLine(x1, y1, x2, y2, LinePattern(dashes), width == LineWidth::kThick)))
         << x1 << "," << y1 << " " << x2 << "," << y2 << " style " << s;
   }
 }
@@ -165,7 +167,8 @@ TEST_F(GraphicsTest, ExclusiveOrDrawnTwiceRestoresTheScreen) {
   const Style styles[] = {{LineStyle::kSolid, LineWidth::kNormal},
                           {LineStyle::kSolid, LineWidth::kThick},
                           {LineStyle::kDashed, LineWidth::kThick}};
-  const int lines[][4] = {{1, 1, 600, 300}, {300, 5, 2, 470}, {320, 0, 320, 479}, {-50, 100, 700, 90}};
+  const int lines[][4] = {
+      {1, 1, 600, 300}, {300, 5, 2, 470}, {320, 0, 320, 479}, {-50, 100, 700, 90}};
   FillBusyPattern();
   const auto before = TheFramebuffer().pixels;
   SetWriteMode(WriteMode::kExclusiveOr);
@@ -176,7 +179,8 @@ TEST_F(GraphicsTest, ExclusiveOrDrawnTwiceRestoresTheScreen) {
       DrawLine(l[0], l[1], l[2], l[3]);
       EXPECT_NE(TheFramebuffer().pixels, before);
       DrawLine(l[0], l[1], l[2], l[3]);
-      EXPECT_EQ(TheFramebuffer().pixels, before) << l[0] << "," << l[1] << " " << l[2] << "," << l[3];
+      EXPECT_EQ(TheFramebuffer().pixels, before)
+          << l[0] << "," << l[1] << " " << l[2] << "," << l[3];
     }
   }
 }

@@ -1,8 +1,5 @@
-#include "platform/png/png_writer.h"
-
 #include <gtest/gtest.h>
 #include <png.h>
-
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -14,6 +11,7 @@
 #include "graphics_fixture.h"
 #include "platform/headless_frontend.h"
 #include "platform/input.h"
+#include "platform/png/png_writer.h"
 
 namespace solunex::platform::graphics {
 namespace {
@@ -52,12 +50,15 @@ DecodedPng ReadPng(const std::filesystem::path& path) {
   png_colorp palette = nullptr;
   int entries = 0;
   png_get_PLTE(png, info, &palette, &entries);
-  for (int i = 0; i < entries; ++i) decoded.palette.push_back({palette[i].red, palette[i].green, palette[i].blue});
+  for (int i = 0; i < entries; ++i)
+    decoded.palette.push_back({palette[i].red, palette[i].green, palette[i].blue});
   png_set_packing(png);
   png_read_update_info(png, info);
-  decoded.indices.resize(static_cast<std::size_t>(decoded.width) * static_cast<std::size_t>(decoded.height));
+  decoded.indices.resize(static_cast<std::size_t>(decoded.width) *
+                         static_cast<std::size_t>(decoded.height));
   std::vector<png_bytep> rows;
-  for (int y = 0; y < decoded.height; ++y) rows.push_back(&decoded.indices[static_cast<std::size_t>(y * decoded.width)]);
+  for (int y = 0; y < decoded.height; ++y)
+    rows.push_back(&decoded.indices[static_cast<std::size_t>(y * decoded.width)]);
   png_read_image(png, rows.data());
   png_destroy_read_struct(&png, &info, nullptr);
   std::fclose(file);
@@ -73,7 +74,8 @@ void ExpectPngIsTheFramebuffer(const std::filesystem::path& path, const Framebuf
   EXPECT_EQ(png.palette, std::vector<Rgb>(kPcPalette.begin(), kPcPalette.end()));
   for (int y = 0; y < framebuffer.height; ++y)
     for (int x = 0; x < framebuffer.width; ++x)
-      ASSERT_EQ(png.indices[static_cast<std::size_t>(y * framebuffer.width + x)], framebuffer.At(x, y))
+      ASSERT_EQ(png.indices[static_cast<std::size_t>(y * framebuffer.width + x)],
+                framebuffer.At(x, y))
           << x << "," << y;
 }
 
@@ -152,7 +154,8 @@ TEST(PngWriter, AHalfWrittenFileIsRemoved) {
 TEST(HeadlessGraphics, WaitsInGraphicsModeAreRecordedAsPng) {
   const std::filesystem::path directory = ScratchPath("records");
   std::filesystem::create_directories(directory);
-  HeadlessFrontend frontend({{ScriptEvent::Kind::kKey, 'a'}, {ScriptEvent::Kind::kKey, 'b'},
+  HeadlessFrontend frontend({{ScriptEvent::Kind::kKey, 'a'},
+                             {ScriptEvent::Kind::kKey, 'b'},
                              {ScriptEvent::Kind::kKey, 'c'}});
   frontend.WriteRecordsTo(directory);
   SetFrontend(&frontend);

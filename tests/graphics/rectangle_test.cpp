@@ -76,7 +76,11 @@ struct ChangeCase {
 const ChangeCase kChanges[] = {
     {"line", [] { DrawLine(30, 40, 10, 45); }, {10, 40, 30, 45}},
     {"clipped line", [] { DrawLine(-100, 5, 100, 5); }, {0, 5, 100, 5}},
-    {"thick line", [] { SetLineStyle(LineStyle::kSolid, LineWidth::kThick); DrawLine(10, 10, 20, 10); },
+    {"thick line",
+     [] {
+       SetLineStyle(LineStyle::kSolid, LineWidth::kThick);
+       DrawLine(10, 10, 20, 10);
+     },
      {10, 9, 20, 11}},
     {"line outside", [] { DrawLine(-10, -10, -1, -1); }, {}},
     {"pixel", [] { PutPixel(7, 8, 3); }, {7, 8, 7, 8}},

@@ -81,7 +81,7 @@ TEST(GraphicsScreen, OpeningResetsTheDrawingState) {
   EXPECT_EQ(PositionX(), 0);
   EXPECT_EQ(TextHeight("H"), 8);
   TheFramebuffer().pixels.fill(1);
-  DrawLine(0, 0, 20, 0);   // copy, solid, one pixel wide
+  DrawLine(0, 0, 20, 0);     // copy, solid, one pixel wide
   WriteText(0, 10, "\xDB");  // bitmap font, left and top
   EXPECT_EQ(GetPixel(5, 0), 15);
   EXPECT_EQ(GetPixel(5, 1), 1);

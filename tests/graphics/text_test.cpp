@@ -15,12 +15,14 @@ PixelSet BitmapPixels(int left, int top, int size, std::string_view text) {
   PixelSet pixels;
   for (std::size_t i = 0; i < text.size(); ++i)
     for (int row = 0; row < 8; ++row) {
-      const std::uint8_t bits = Font8x8()[static_cast<std::uint8_t>(text[i]) * 8u + static_cast<std::size_t>(row)];
+      const std::uint8_t bits =
+          Font8x8()[static_cast<std::uint8_t>(text[i]) * 8u + static_cast<std::size_t>(row)];
       for (int column = 0; column < 8; ++column)
         if (bits & (0x80 >> column))
           for (int dy = 0; dy < size; ++dy)
             for (int dx = 0; dx < size; ++dx)
-              pixels.insert({left + (static_cast<int>(i) * 8 + column) * size + dx, top + row * size + dy});
+              pixels.insert(
+                  {left + (static_cast<int>(i) * 8 + column) * size + dx, top + row * size + dy});
     }
   return pixels;
 }
@@ -59,7 +61,8 @@ TEST_F(GraphicsTest, JustificationPlacesTheTextBox) {
     ClearScreen();
     SetTextJustify(c.horizontal, c.vertical);
     WriteText(100, 100, "\xDB\xDB");
-    EXPECT_EQ(InkBounds(), c.box) << static_cast<int>(c.horizontal) << " " << static_cast<int>(c.vertical);
+    EXPECT_EQ(InkBounds(), c.box) << static_cast<int>(c.horizontal) << " "
+                                  << static_cast<int>(c.vertical);
   }
   // Turned text: the box is 8 wide and 16 high.
   SetTextStyle(Font::kDefault, TextDirection::kVertical, 1);
@@ -85,7 +88,8 @@ std::array<int, 95> HersheyAdvances(const std::string& face) {
   EXPECT_TRUE(in) << face;
   std::array<int, 95> advances{};
   std::string line;
-  for (int code = 0; code < 95 && std::getline(in, line); ++code) advances[code] = line[9] - line[8];
+  for (int code = 0; code < 95 && std::getline(in, line); ++code)
+    advances[code] = line[9] - line[8];
   return advances;
 }
 
@@ -116,7 +120,8 @@ TEST_F(GraphicsTest, StrokedWidthsAreTheFacesAdvancesScaled) {
     const int units = Units(HersheyAdvances(face.file), text);
     for (int size = 1; size <= 4; ++size) {
       SetTextStyle(face.font, TextDirection::kHorizontal, size);
-      EXPECT_EQ(TextWidth(text), Pixels(units, face.thirds * twelfths[size], 36)) << face.file << size;
+      EXPECT_EQ(TextWidth(text), Pixels(units, face.thirds * twelfths[size], 36))
+          << face.file << size;
     }
     struct User {
       int xm, xd, ym, yd;
@@ -124,7 +129,8 @@ TEST_F(GraphicsTest, StrokedWidthsAreTheFacesAdvancesScaled) {
     for (const User u : {User{1, 1, 1, 1}, User{1, 1, 3, 4}, User{2, 1, 3, 4}, User{3, 2, 3, 4}}) {
       SetUserTextScale(u.xm, u.xd, u.ym, u.yd);
       SetTextStyle(face.font, TextDirection::kHorizontal, 0);
-      EXPECT_EQ(TextWidth(text), Pixels(units, face.thirds * u.xm, 3 * u.xd)) << face.file << u.xm << u.xd;
+      EXPECT_EQ(TextWidth(text), Pixels(units, face.thirds * u.xm, 3 * u.xd))
+          << face.file << u.xm << u.xd;
     }
   }
 }
@@ -137,10 +143,12 @@ TEST_F(GraphicsTest, StrokedHeightsAreTheRowsOfACapital) {
     int height;
   };
   const HeightCase cases[] = {
-      {Font::kTriplex, 1, 1, 1, 12},   {Font::kTriplex, 2, 1, 1, 15},   {Font::kTriplex, 3, 1, 1, 19},
-      {Font::kTriplex, 4, 1, 1, 22},   {Font::kTriplex, 10, 1, 1, 64},  {Font::kSansSerif, 1, 1, 1, 12},
-      {Font::kSansSerif, 4, 1, 1, 22}, {Font::kTriplex, 0, 1, 4, 6},    {Font::kSmall, 0, 1, 1, 8},
-      {Font::kSmall, 0, 3, 4, 6},      {Font::kSmall, 0, 2, 1, 15},     {Font::kSmall, 4, 1, 1, 8},
+      {Font::kTriplex, 1, 1, 1, 12},   {Font::kTriplex, 2, 1, 1, 15},
+      {Font::kTriplex, 3, 1, 1, 19},   {Font::kTriplex, 4, 1, 1, 22},
+      {Font::kTriplex, 10, 1, 1, 64},  {Font::kSansSerif, 1, 1, 1, 12},
+      {Font::kSansSerif, 4, 1, 1, 22}, {Font::kTriplex, 0, 1, 4, 6},
+      {Font::kSmall, 0, 1, 1, 8},      {Font::kSmall, 0, 3, 4, 6},
+      {Font::kSmall, 0, 2, 1, 15},     {Font::kSmall, 4, 1, 1, 8},
   };
   int previous = 0;
   for (int size = 1; size <= 10; ++size) {

@@ -36,13 +36,15 @@ void DrawTestPicture() {
   const std::string sample = "Solunex 0123 Rise 6:05 {am Mon} ";
   int y = 28;
   for (int size = 1; size <= 2; ++size)
-    y = WriteRow(y, Font::kDefault, size, "8x8 size " + std::to_string(size) + " \xB3\xC4\xDB\x01\x9B\x9D\xAF");
+    y = WriteRow(y, Font::kDefault, size,
+                 "8x8 size " + std::to_string(size) + " \xB3\xC4\xDB\x01\x9B\x9D\xAF");
   const Font stroked[] = {Font::kTriplex, Font::kSansSerif};
   const char* names[] = {"triplex", "sans"};
   for (int f = 0; f < 2; ++f) {
     SetColour(f == 0 ? 14 : 10);
     for (int size = 1; size <= 4; ++size)
-      y = WriteRow(y, stroked[f], size, std::string(names[f]) + " " + std::to_string(size) + " " + sample);
+      y = WriteRow(y, stroked[f], size,
+                   std::string(names[f]) + " " + std::to_string(size) + " " + sample);
   }
   SetColour(11);
   struct User {
@@ -51,8 +53,9 @@ void DrawTestPicture() {
   for (const User u : {User{1, 1, 1, 1}, User{1, 1, 3, 4}, User{2, 1, 3, 4}, User{3, 2, 3, 4}}) {
     SetUserTextScale(u.xm, u.xd, u.ym, u.yd);
     y = WriteRow(y, Font::kSmall, 0,
-                 "small " + std::to_string(u.xm) + "/" + std::to_string(u.xd) + " " + std::to_string(u.ym) +
-                     "/" + std::to_string(u.yd) + " Chart of Hartford Predictions { 1994 } \xB3");
+                 "small " + std::to_string(u.xm) + "/" + std::to_string(u.xd) + " " +
+                     std::to_string(u.ym) + "/" + std::to_string(u.yd) +
+                     " Chart of Hartford Predictions { 1994 } \xB3");
   }
   SetUserTextScale(1, 1, 1, 4);
   SetColour(13);
@@ -94,7 +97,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string mode = argc == 3 ? argv[2] : "vga";
-  SetDetectedMode(mode == "cga" ? ScreenMode::kCga : mode == "ega" ? ScreenMode::kEga : ScreenMode::kVga);
+  SetDetectedMode(mode == "cga"   ? ScreenMode::kCga
+                  : mode == "ega" ? ScreenMode::kEga
+                                  : ScreenMode::kVga);
   if (OpenGraphics() != GraphicsStatus::kOk) return 1;
   DrawTestPicture();
   std::string error;

@@ -30,15 +30,15 @@ enum class ScreenMode {
 // The outcome of the last operation that can fail. kOk is 0; the failures are negative.
 enum class GraphicsStatus {
   kOk = 0,
-  kNotOpen = -1,         // an operation needs the graphics screen open
-  kNoDisplay = -2,       // the frontend cannot show graphics
-  kInvalidFont = -3,     // not one of the Font values
-  kInvalidTextSize = -4, // a text size outside 0..10
+  kNotOpen = -1,          // an operation needs the graphics screen open
+  kNoDisplay = -2,        // the frontend cannot show graphics
+  kInvalidFont = -3,      // not one of the Font values
+  kInvalidTextSize = -4,  // a text size outside 0..10
 };
 
 enum class WriteMode {
-  kCopy,          // the pixel becomes the current colour
-  kExclusiveOr,   // the pixel becomes pixel XOR current colour; drawing twice restores it
+  kCopy,         // the pixel becomes the current colour
+  kExclusiveOr,  // the pixel becomes pixel XOR current colour; drawing twice restores it
 };
 
 // A line's dash pattern: bit 15 is the first pixel of a line, then one bit a pixel,

@@ -29,7 +29,9 @@ __int128 FloorDiv(__int128 numerator, __int128 denominator) {
   return -((-numerator + denominator - 1) / denominator);
 }
 
-__int128 CeilDiv(__int128 numerator, __int128 denominator) { return -FloorDiv(-numerator, denominator); }
+__int128 CeilDiv(__int128 numerator, __int128 denominator) {
+  return -FloorDiv(-numerator, denominator);
+}
 
 // One line of one pixel's width, stepped i = 0..n along its major axis a from a1 while
 // its minor coordinate b = b1 + stepB * k(i) follows k(i) = ceil((2 i m - n) / 2n): the
@@ -124,8 +126,10 @@ void PlotThinLine(Shape& shape, const LineSteps& line, std::uint16_t pattern) {
     if (lowK > 0 || highK < 0) return;
   } else {
     const __int128 n = line.n, twiceM = __int128{2} * line.m;
-    first = static_cast<std::int64_t>(std::max<__int128>(first, FloorDiv(n * (2 * __int128{lowK} - 1), twiceM) + 1));
-    last = static_cast<std::int64_t>(std::min<__int128>(last, FloorDiv(n * (2 * __int128{highK} + 1), twiceM)));
+    first = static_cast<std::int64_t>(
+        std::max<__int128>(first, FloorDiv(n * (2 * __int128{lowK} - 1), twiceM) + 1));
+    last = static_cast<std::int64_t>(
+        std::min<__int128>(last, FloorDiv(n * (2 * __int128{highK} + 1), twiceM)));
   }
   if (first > last) return;
   std::int64_t k = 0;

@@ -16,11 +16,11 @@ namespace solunex::platform::graphics {
 
 struct Shape {
   WriteMode mode = WriteMode::kCopy;
-  std::uint8_t colour = 0;          // 0-15
-  std::uint16_t stamp = 0;          // marks this shape's pixels in exclusive-or mode
-  std::uint8_t* pixels = nullptr;   // the framebuffer's, row-major
-  std::uint16_t* toggled = nullptr; // per pixel, the stamp of the shape that last toggled it
-  int width = 0;                    // the screen's size, for clipping
+  std::uint8_t colour = 0;           // 0-15
+  std::uint16_t stamp = 0;           // marks this shape's pixels in exclusive-or mode
+  std::uint8_t* pixels = nullptr;    // the framebuffer's, row-major
+  std::uint16_t* toggled = nullptr;  // per pixel, the stamp of the shape that last toggled it
+  int width = 0;                     // the screen's size, for clipping
   int height = 0;
   // The clipped bounds of what was plotted; left > right while nothing was.
   int left = kFramebufferWidth;
@@ -40,7 +40,8 @@ inline void Plot(Shape& shape, std::int64_t x, std::int64_t y) {
     return;
   const int px = static_cast<int>(x);
   const int py = static_cast<int>(y);
-  const std::size_t index = static_cast<std::size_t>(py) * kFramebufferWidth + static_cast<std::size_t>(px);
+  const std::size_t index =
+      static_cast<std::size_t>(py) * kFramebufferWidth + static_cast<std::size_t>(px);
   assert(index < static_cast<std::size_t>(kFramebufferWidth) * kFramebufferHeight);
   if (shape.mode == WriteMode::kCopy) {
     shape.pixels[index] = shape.colour;
@@ -61,8 +62,7 @@ inline void Plot(Shape& shape, std::int64_t x, std::int64_t y) {
 // minor coordinate nearest the exact line, halves rounded toward the first end point.
 // Thick lines add the pixels one above and below (x major) or left and right (y major).
 // Only the part inside the screen is stepped through, so far-away end points cost nothing.
-void PlotLine(Shape& shape, int x1, int y1, int x2, int y2, std::uint16_t pattern,
-              LineWidth width);
+void PlotLine(Shape& shape, int x1, int y1, int x2, int y2, std::uint16_t pattern, LineWidth width);
 // Marks what the shape touched as changed on the framebuffer.
 void EndShape(const Shape& shape);
 

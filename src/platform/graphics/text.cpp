@@ -20,7 +20,8 @@ namespace {
 
 constexpr int kMaxTextSize = 10;
 constexpr int kBitmapCell = 8;
-constexpr std::array<int, kMaxTextSize + 1> kSizeTwelfths = {12, 6, 8, 10, 12, 15, 18, 21, 24, 30, 36};
+constexpr std::array<int, kMaxTextSize + 1> kSizeTwelfths = {12, 6,  8,  10, 12, 15,
+                                                             18, 21, 24, 30, 36};
 
 // What the stroked faces draw for code-page-437 codes 128..255: the nearest ASCII
 // look-alike (accented letters as their base letter, box lines as | - +), or a blank.
@@ -61,7 +62,9 @@ const StrokedFace* FaceOf(Font font) {
 }
 
 // Pixels per glyph unit at size 4 (and at size 0 before the user scaling).
-Ratio FaceScale(Font font) { return font == Font::kSmall ? Ratio{1, 3} : Ratio{1, 1}; }
+Ratio FaceScale(Font font) {
+  return font == Font::kSmall ? Ratio{1, 3} : Ratio{1, 1};
+}
 
 // The scale of a stroked face along the text (x) and across it (y).
 struct StrokedScale {
@@ -78,7 +81,9 @@ StrokedScale ScaleOf(const TextStyle& style) {
           {sized.numerator * style.yMultiply, sized.denominator * style.yDivide}};
 }
 
-int BitmapSize(const TextStyle& style) { return style.size == 0 ? 1 : style.size; }
+int BitmapSize(const TextStyle& style) {
+  return style.size == 0 ? 1 : style.size;
+}
 
 // The glyph a stroked face draws for a code-page-437 byte, as its index in the face.
 int StrokedGlyphIndex(std::uint8_t byte) {
@@ -96,11 +101,11 @@ int StrokedGlyphIndex(std::uint8_t byte) {
 // Pixels along the writing direction.
 int TextLength(const TextStyle& style, std::string_view text) {
   const StrokedFace* face = FaceOf(style.font);
-  if (face == nullptr)
-    return static_cast<int>(text.size()) * kBitmapCell * BitmapSize(style);
+  if (face == nullptr) return static_cast<int>(text.size()) * kBitmapCell * BitmapSize(style);
   std::int64_t units = 0;
   for (const char c : text)
-    units += face->glyphs[static_cast<std::size_t>(StrokedGlyphIndex(static_cast<std::uint8_t>(c)))].advance;
+    units += face->glyphs[static_cast<std::size_t>(StrokedGlyphIndex(static_cast<std::uint8_t>(c)))]
+                 .advance;
   return ScaleUnits(units, ScaleOf(style).along);
 }
 
@@ -178,7 +183,7 @@ Shape DrawBitmapText(Shape shape, const Placement& place, int size, std::string_
 }
 
 Shape DrawStrokedText(Shape shape, const Placement& place, const StrokedFace& face,
-                     const StrokedScale& scale, std::string_view text) {
+                      const StrokedScale& scale, std::string_view text) {
   std::int64_t pen = 0;  // glyph units from the text's start to this glyph's left bound
   for (const char c : text) {
     const int index = StrokedGlyphIndex(static_cast<std::uint8_t>(c));
@@ -232,8 +237,12 @@ void WriteText(int x, int y, std::string_view text) {
                            : DrawBitmapText(shape, place, BitmapSize(style), text));
 }
 
-int TextWidth(std::string_view text) { return TextLength(State().text, text); }
+int TextWidth(std::string_view text) {
+  return TextLength(State().text, text);
+}
 
-int TextHeight(std::string_view) { return TextThickness(State().text); }
+int TextHeight(std::string_view) {
+  return TextThickness(State().text);
+}
 
 }  // namespace solunex::platform::graphics
