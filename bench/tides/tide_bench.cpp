@@ -24,11 +24,11 @@ BENCHMARK(ChartSweep)->Unit(benchmark::kMicrosecond);
 
 // What a change of year costs the tide model: the arguments in the table's units.
 void YearArguments(benchmark::State& state) {
-  int year = solunex::tides::kFirstArgumentYear;
+  using namespace solunex;
+  int year = core::kFirstPredictionYear;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(solunex::tides::PredictionArguments(year));
-    year =
-        year == solunex::tides::kLastArgumentYear ? solunex::tides::kFirstArgumentYear : year + 1;
+    benchmark::DoNotOptimize(tides::PredictionArguments(year));
+    year = year == core::kLastPredictionYear ? core::kFirstPredictionYear : year + 1;
   }
 }
 BENCHMARK(YearArguments)->Unit(benchmark::kMicrosecond);

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "core/selection.h"
 #include "platform/clock.h"
 #include "platform/headless_frontend.h"
 #include "platform/key_script.h"
@@ -80,6 +81,7 @@ int RunInTerminal() {
 
 int Run(const Options& options) {
   if (options.now) platform::SetFixedNow(options.now);
+  core::TheSelection().year = static_cast<std::int16_t>(options.year);
   if (options.report) return RunReport(*options.report);
   return options.headless ? RunHeadless(options) : RunInTerminal();
 }

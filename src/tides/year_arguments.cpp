@@ -61,7 +61,7 @@ const std::array<ArgumentRecipe, core::kConstituentCount> ArgumentRecipes = {{
 }};
 
 YearArguments ComputeYearArguments(int year) {
-  assert(year >= kFirstArgumentYear && year <= kLastArgumentYear);
+  assert(year >= core::kFirstPredictionYear && year <= core::kLastPredictionYear);
   const double start = static_cast<double>(core::DaysFromCivil(year, 0, 1)) + kUnixEpochFrom1900;
   const double middle = start + (365 + core::LeapYear(year)) / 2.0;
   const MeanLongitudes atStart = MeanLongitudesAt(start);

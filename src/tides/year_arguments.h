@@ -10,12 +10,10 @@
 #include <cstdint>
 
 #include "core/location_database.h"
+#include "core/year_tables.h"
 #include "tides/node_corrections.h"
 
 namespace solunex::tides {
-
-constexpr int kFirstArgumentYear = 1901;
-constexpr int kLastArgumentYear = 2099;
 
 // How a constituent's argument is built: V0 from the hour angle T of the mean Sun
 // (180 degrees at 0h UT) and the mean longitudes s, h, p and p1, plus quarter turns;
@@ -43,7 +41,7 @@ struct ConstituentArguments {
 using YearArguments = std::array<ConstituentArguments, core::kConstituentCount>;
 
 // The year's arguments from the astronomical formulas, in ConstituentTable order;
-// year from kFirstArgumentYear to kLastArgumentYear.
+// year from core::kFirstPredictionYear to core::kLastPredictionYear.
 YearArguments ComputeYearArguments(int year);
 
 // The arguments in the constituent table's units: factor x 1000, V0 + u in tenths of a
@@ -55,7 +53,7 @@ struct TableArguments {
 using YearTableArguments = std::array<TableArguments, core::kConstituentCount>;
 
 // What the tide model predicts a year with: for the constituent table's own year the
-// table as it stands, for every other year (kFirstArgumentYear to kLastArgumentYear)
+// table as it stands, for every other year of the prediction range
 // ComputeYearArguments rounded to the table's units.
 YearTableArguments PredictionArguments(int year);
 

@@ -172,7 +172,7 @@ TEST(PredictionArguments, Takes1994FromTheTableAndRoundsOtherYears) {
     EXPECT_EQ(table[j].equilibriumArgument, ConstituentTable[j].equilibriumArgument)
         << ConstituentTable[j].name;
   }
-  for (int year : {kFirstArgumentYear, 2026, kLastArgumentYear}) {
+  for (int year : {core::kFirstPredictionYear, 2026, core::kLastPredictionYear}) {
     const YearArguments computed = ComputeYearArguments(year);
     const YearTableArguments rounded = PredictionArguments(year);
     for (int j = 0; j < core::kConstituentCount; ++j) {
