@@ -7,11 +7,11 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 
+#include "tide_charts.h"
 #include "tides/astronomical_arguments.h"
 #include "tides/constituents.h"
 
@@ -129,11 +129,8 @@ struct ReferenceRow {
 };
 
 std::map<std::pair<int, std::string>, ReferenceRow> ReadReference() {
-  std::ifstream file("tides/year_arguments_reference.txt");
   std::map<std::pair<int, std::string>, ReferenceRow> rows;
-  std::string line;
-  while (std::getline(file, line)) {
-    if (line.empty() || line[0] == '#') continue;
+  for (const std::string& line : testing::DataLines("tides/year_arguments_reference.txt")) {
     std::istringstream fields(line);
     int year = 0;
     std::string name;
