@@ -137,8 +137,7 @@ bool AskDay() {
 
 void DrawCalendar() {
   core::Selection& chosen = Chosen();
-  chosen.firstWeekday =
-      static_cast<std::int16_t>(core::FirstWeekdayOf(chosen.year, chosen.month));
+  chosen.firstWeekday = static_cast<std::int16_t>(core::FirstWeekdayOf(chosen.year, chosen.month));
   const int window = dialog.calendarWindow;
   const int attribute = dialog.calendarAttribute;
   ui::WindowPaintAt(
