@@ -1,7 +1,9 @@
 #!/bin/sh
 # Installs every Debian package that building, testing and running Solunex needs.
 # Does nothing when all of them are already present. With --fuzz, also what the fuzzing
-# build needs.
+# build needs; with --tide-reference, what tools/tides/year_arguments_reference.c needs
+# (the published harmonics database and the library that reads it; no build or test
+# uses them).
 set -eu
 
 PACKAGES="build-essential cmake pkg-config git
@@ -12,6 +14,7 @@ tmux ncurses-term libsixel-bin"
 
 # The libFuzzer build needs clang and its runtime; only with --fuzz.
 [ "${1:-}" = "--fuzz" ] && PACKAGES="$PACKAGES clang libclang-rt-14-dev"
+[ "${1:-}" = "--tide-reference" ] && PACKAGES="$PACKAGES libtcd-dev xtide-data"
 
 missing=""
 for p in $PACKAGES; do

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <string>
 
 #include "platform/clock.h"
 
@@ -13,15 +14,24 @@ const char* const kVersion = "solunex 1.0 (Connecticut, release 'H')";
 
 }  // namespace
 
+void AddYearOption(CLI::App& app, int& year) {
+  const std::string help = "year of the predictions, " +
+                           std::to_string(core::kFirstPredictionYear) + " to " +
+                           std::to_string(core::kLastPredictionYear) + " (default " +
+                           std::to_string(core::kPredictionYear) + ")";
+  app.add_option("--year", year, help)
+      ->check(CLI::Range(core::kFirstPredictionYear, core::kLastPredictionYear));
+}
+
 ParseResult ParseOptions(int argc, const char* const* argv) {
   ParseResult result;
   Options& options = result.options;
-  CLI::App app{"Fishing and wildlife-activity predictions for Connecticut, 1994.", "solunex"};
+  CLI::App app{"Fishing and wildlife-activity predictions for Connecticut.", "solunex"};
   app.set_version_flag("--version", kVersion);
   std::string now;
 
-  auto* headless = app.add_flag("--headless", options.headless,
-                                "run without a screen, keys from a script");
+  auto* headless =
+      app.add_flag("--headless", options.headless, "run without a screen, keys from a script");
   app.add_option("--keys", options.keysFile, "key script file (headless)")
       ->check(CLI::ExistingFile)
       ->needs(headless);
@@ -38,6 +48,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
                  "ega (640 x 350) or cga (640 x 200)")
       ->transform(CLI::IsMember({"vga", "ega", "cga"}, CLI::ignore_case));
   app.add_option("--now", now, "fixed local clock, e.g. 1994-06-20T09:00");
+  AddYearOption(app, options.year);
 
   ReportOptions report;
   CLI::App* reportCommand =
@@ -46,7 +57,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
       ->add_option("--place", report.place,
                    "\"Hartford, Hartford F-H\" as the name search lists it, or letters \"A K O\"")
       ->required();
-  reportCommand->add_option("--date", report.date, "MM-DD of 1994")->required();
+  reportCommand->add_option("--date", report.date, "MM-DD of the year")->required();
+  AddYearOption(*reportCommand, options.year);
   reportCommand->add_flag("--json", report.json, "JSON instead of text");
 
   try {

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "core/selection.h"
 #include "platform/clock.h"
 #include "platform/graphics/graphics.h"
 #include "platform/headless_frontend.h"
@@ -91,6 +92,7 @@ int RunInTerminal() {
 int Run(const Options& options) {
   if (options.now) platform::SetFixedNow(options.now);
   platform::graphics::SetDetectedMode(options.screen);
+  core::TheSelection().year = static_cast<std::int16_t>(options.year);
   if (options.report) return RunReport(*options.report);
   return options.headless ? RunHeadless(options) : RunInTerminal();
 }
