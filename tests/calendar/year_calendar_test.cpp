@@ -56,11 +56,11 @@ TEST_F(YearCalendar, FirstWeekdaysAndMonthLengths) {
 }
 
 TEST_F(YearCalendar, TheWalkGoesThroughTheTwentyNinthOfFebruaryInALeapYear) {
-  constexpr int kUp = 1, kRight = 2, kDown = 3, kLeft = 4;
+  using enum ui::DayMove;
   struct Case {
     int year;
     MonthDay from;
-    int direction;
+    ui::DayMove direction;
     MonthDay to;
   };
   const Case cases[] = {
@@ -72,7 +72,7 @@ TEST_F(YearCalendar, TheWalkGoesThroughTheTwentyNinthOfFebruaryInALeapYear) {
   for (const Case& c : cases) {
     core::TheSelection().year = static_cast<std::int16_t>(c.year);
     EXPECT_EQ(WalkDay(c.from, c.direction), c.to)
-        << c.year << " from " << c.from.month << "/" << c.from.day << " direction " << c.direction;
+        << c.year << " from " << c.from.month << "/" << c.from.day << " direction " << static_cast<int>(c.direction);
   }
   // Right through the whole of 2024 takes 365 steps from 1 January to 31 December.
   core::TheSelection().year = 2024;
