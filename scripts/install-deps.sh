@@ -1,17 +1,20 @@
 #!/bin/sh
 # Installs every Debian package that building, testing and running Solunex needs.
 # Does nothing when all of them are already present. With --fuzz, also what the fuzzing
-# build needs.
+# build needs; with --tide-reference, what tools/tides/year_arguments_reference.c needs
+# (the published harmonics database and the library that reads it; no build or test
+# uses them).
 set -eu
 
 PACKAGES="build-essential cmake pkg-config git
 libncurses-dev libchafa-dev libglib2.0-dev libsdl2-dev libpng-dev zlib1g-dev
 hershey-fonts-data console-data
 libcli11-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-tmux ncurses-term"
+tmux ncurses-term libsixel-bin"
 
 # The libFuzzer build needs clang and its runtime; only with --fuzz.
 [ "${1:-}" = "--fuzz" ] && PACKAGES="$PACKAGES clang libclang-rt-14-dev"
+[ "${1:-}" = "--tide-reference" ] && PACKAGES="$PACKAGES libtcd-dev xtide-data"
 
 missing=""
 for p in $PACKAGES; do

@@ -5,7 +5,6 @@
 #include "astronomy/illumination.h"
 #include "astronomy/rise_set.h"
 #include "astronomy/time_scale.h"
-#include "core/year_tables.h"
 
 namespace solunex::astronomy {
 namespace {
@@ -35,7 +34,7 @@ void ComputeFourDays(const core::Selection& selection, std::int64_t instantUtc,
   // 14h24 UT of the day before the selected date: for every zone from nine hours east
   // westward, the local noon the search derives from it falls on that day.
   const DayNumber selectedMidnight = DayNumberFromDate(
-      static_cast<std::int16_t>(selection.month + 1), selection.day, core::kPredictionYear);
+      static_cast<std::int16_t>(selection.month + 1), selection.day, selection.year);
   search.dayBase = selectedMidnight - 0.4;
 
   for (std::size_t k = 0; k < 4; ++k) {

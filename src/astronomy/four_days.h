@@ -29,7 +29,7 @@ struct DaySearchOutcome {
 // caller's local-time rule.
 using DaylightTest = bool (*)(std::int64_t instantUtc);
 
-// Fills the four days for the selection's place and date (of the prediction year).
+// Fills the four days for the selection's place and date (its year, month and day).
 // `instantUtc`, in seconds since 1970 UTC, lies within the first day; `daylightAt` of
 // it, moved on a day at a time, decides whether each day is in daylight time.
 void ComputeFourDays(const core::Selection& selection, std::int64_t instantUtc,

@@ -64,7 +64,7 @@ core::Selection& Chosen() {
 }
 
 int ChosenMonthLength() {
-  return core::MonthLength(core::kPredictionYear, Chosen().month);
+  return core::MonthLength(Chosen().year, Chosen().month);
 }
 int ChosenDay() {
   return Chosen().day;
@@ -137,8 +137,7 @@ bool AskDay() {
 
 void DrawCalendar() {
   core::Selection& chosen = Chosen();
-  chosen.firstWeekday =
-      static_cast<std::int16_t>(core::FirstWeekdayOf(core::kPredictionYear, chosen.month));
+  chosen.firstWeekday = static_cast<std::int16_t>(core::FirstWeekdayOf(chosen.year, chosen.month));
   const int window = dialog.calendarWindow;
   const int attribute = dialog.calendarAttribute;
   ui::WindowPaintAt(

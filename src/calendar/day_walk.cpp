@@ -1,5 +1,6 @@
 #include "calendar/day_walk.h"
 
+#include "core/selection.h"
 #include "core/year_tables.h"
 #include "ui/number_field.h"
 
@@ -11,7 +12,7 @@ constexpr int kDecember = 11;
 constexpr int kWeek = 7;
 
 int LengthOf(int month) {
-  return core::MonthLength(core::kPredictionYear, month);
+  return core::MonthLength(core::TheSelection().year, month);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// One step of the calendar's highlighted day through the prediction year, across month
-// boundaries; the walk stops at 1 January and 31 December.
+// One step of the calendar's highlighted day through the prediction year (the
+// selection's year), across month boundaries; the walk stops at 1 January and
+// 31 December.
 #pragma once
 
 #include "ui/number_field.h"

@@ -12,10 +12,10 @@ void SetToday() {
   core::Selection& selection = core::TheSelection();
   selection.month = static_cast<std::int16_t>(today.month);
   selection.day = static_cast<std::int16_t>(today.day);
-  const int length = core::MonthLength(core::kPredictionYear, today.month);
+  const int length = core::MonthLength(selection.year, today.month);
   if (selection.day > length) selection.day = static_cast<std::int16_t>(length);
   selection.firstWeekday =
-      static_cast<std::int16_t>(core::FirstWeekdayOf(core::kPredictionYear, selection.month));
+      static_cast<std::int16_t>(core::FirstWeekdayOf(selection.year, selection.month));
 }
 
 }  // namespace solunex::calendar

@@ -3,9 +3,9 @@
 
 namespace solunex::calendar {
 
-// Sets the prediction month and day from today's local date (the year is ignored) and
-// works out firstWeekday. 29 February, which the prediction year lacks, becomes 28
-// February.
+// Sets the prediction month and day from today's local date (its year is ignored: the
+// selection's year stays) and works out firstWeekday. 29 February stays in a leap year
+// and becomes 28 February in any other.
 void SetToday();
 
 }  // namespace solunex::calendar

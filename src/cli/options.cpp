@@ -2,7 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
-#include <map>
+#include <string>
 
 #include "platform/clock.h"
 
@@ -14,15 +14,24 @@ const char* const kVersion = "solunex 1.0 (Connecticut, release 'H')";
 
 }  // namespace
 
+void AddYearOption(CLI::App& app, int& year) {
+  const std::string help = "year of the predictions, " +
+                           std::to_string(core::kFirstPredictionYear) + " to " +
+                           std::to_string(core::kLastPredictionYear) + " (default " +
+                           std::to_string(core::kPredictionYear) + ")";
+  app.add_option("--year", year, help)
+      ->check(CLI::Range(core::kFirstPredictionYear, core::kLastPredictionYear));
+}
+
 ParseResult ParseOptions(int argc, const char* const* argv) {
   ParseResult result;
   Options& options = result.options;
-  CLI::App app{"Fishing and wildlife-activity predictions for Connecticut, 1994.", "solunex"};
+  CLI::App app{"Fishing and wildlife-activity predictions for Connecticut.", "solunex"};
   app.set_version_flag("--version", kVersion);
   std::string now;
 
-  auto* headless = app.add_flag("--headless", options.headless,
-                                "run without a screen, keys from a script");
+  auto* headless =
+      app.add_flag("--headless", options.headless, "run without a screen, keys from a script");
   app.add_flag("--window", options.window, "run in a desktop window instead of the terminal")
       ->excludes(headless);
   app.add_option("--keys", options.keysFile, "key script file (headless)")
@@ -35,14 +44,13 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
       ->needs(headless);
   app.add_option("--png", options.pngFile, "write the last graphics screen to this PNG file")
       ->needs(headless);
-  const std::map<std::string, platform::graphics::ScreenMode> screens = {
-      {"vga", platform::graphics::ScreenMode::kVga},
-      {"ega", platform::graphics::ScreenMode::kEga},
-      {"cga", platform::graphics::ScreenMode::kCga}};
-  app.add_option("--screen", options.screen, "graphics mode the chart finds: vga (640 x 480), "
-                                             "ega (640 x 350) or cga (640 x 200)")
-      ->transform(CLI::CheckedTransformer(screens, CLI::ignore_case));
+  std::string screen = "vga";
+  app.add_option("--screen", screen,
+                 "graphics mode the chart finds: vga (640 x 480), "
+                 "ega (640 x 350) or cga (640 x 200)")
+      ->transform(CLI::IsMember({"vga", "ega", "cga"}, CLI::ignore_case));
   app.add_option("--now", now, "fixed local clock, e.g. 1994-06-20T09:00");
+  AddYearOption(app, options.year);
 
   ReportOptions report;
   CLI::App* reportCommand =
@@ -51,7 +59,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
       ->add_option("--place", report.place,
                    "\"Hartford, Hartford F-H\" as the name search lists it, or letters \"A K O\"")
       ->required();
-  reportCommand->add_option("--date", report.date, "MM-DD of 1994")->required();
+  reportCommand->add_option("--date", report.date, "MM-DD of the year")->required();
+  AddYearOption(*reportCommand, options.year);
   reportCommand->add_flag("--json", report.json, "JSON instead of text");
 
   try {
@@ -62,6 +71,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         throw CLI::ValidationError("--now", "expected YYYY-MM-DDTHH:MM, got '" + now + "'");
     }
     if (reportCommand->parsed()) options.report = report;
+    options.screen = screen == "cga"   ? platform::graphics::ScreenMode::kCga
+                     : screen == "ega" ? platform::graphics::ScreenMode::kEga
+                                       : platform::graphics::ScreenMode::kVga;
   } catch (const CLI::CallForHelp& e) {
     result.exit = true;
     result.exitStatus = app.exit(e);

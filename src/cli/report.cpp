@@ -21,29 +21,26 @@ namespace {
 constexpr int kUsageError = 2;
 
 bool SetDate(const std::string& text) {
+  core::Selection& s = core::TheSelection();
   int month = 0, day = 0, consumed = 0;
   if (std::sscanf(text.c_str(), "%2d-%2d%n", &month, &day, &consumed) != 2 ||
       consumed != static_cast<int>(text.size()) || month < 1 || month > 12 || day < 1 ||
-      day > core::MonthLength(core::kPredictionYear, month - 1))
+      day > core::MonthLength(s.year, month - 1))
     return false;
-  core::Selection& s = core::TheSelection();
   s.month = static_cast<std::int16_t>(month - 1);
   s.day = static_cast<std::int16_t>(day);
-  s.firstWeekday =
-      static_cast<std::int16_t>(core::FirstWeekdayOf(core::kPredictionYear, month - 1));
+  s.firstWeekday = static_cast<std::int16_t>(core::FirstWeekdayOf(s.year, month - 1));
   return true;
 }
 
 std::int64_t ChartStartInstant(const core::Selection& s) {
-  return core::ChartStartInstant(core::kPredictionYear, s.month, s.day,
-                                 platform::CurrentTimeZone().hoursWest);
+  return core::ChartStartInstant(s.year, s.month, s.day, platform::CurrentTimeZone().hoursWest);
 }
 
 std::string IsoDate(int dayOffset) {
   const core::Selection& s = core::TheSelection();
   int year, month, day;
-  core::CivilFromDays(core::DaysFromCivil(core::kPredictionYear, s.month, s.day) + dayOffset, year,
-                      month, day);
+  core::CivilFromDays(core::DaysFromCivil(s.year, s.month, s.day) + dayOffset, year, month, day);
   char text[40];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month + 1, day);
   return text;
@@ -204,7 +201,7 @@ std::string TextReport(const std::vector<DayRow>& rows) {
                 s.timeZone);
   text += line;
   std::snprintf(line, sizeof line, "Predictions for %s %d, %d\n\n", core::MonthNames[s.month],
-                s.day, core::kPredictionYear);
+                s.day, s.year);
   text += line;
   text += "Day         Sunrise Sunset  Moonrise Moonset  Sun  Moon  Zone  Illum.%  Nearness\n";
   for (const DayRow& r : rows) {
@@ -234,8 +231,8 @@ int RunReport(const ReportOptions& options) {
     return kUsageError;
   }
   if (!SetDate(options.date)) {
-    std::fprintf(stderr, "solunex report: bad date '%s' (expected MM-DD of 1994)\n",
-                 options.date.c_str());
+    std::fprintf(stderr, "solunex report: bad date '%s' (expected MM-DD of %d)\n",
+                 options.date.c_str(), core::TheSelection().year);
     return kUsageError;
   }
   std::fputs(FormatReport(options.json).c_str(), stdout);

@@ -7,12 +7,12 @@ namespace solunex::cli {
 
 struct ReportOptions {
   std::string place;
-  std::string date;  // MM-DD of 1994
+  std::string date;  // MM-DD of the selection's year
   bool json = false;
 };
 
-// Prints the report to standard output; 0, or 2 with a one-line error for an unknown
-// place or a bad date.
+// Prints the report for the selection's year to standard output; 0, or 2 with a
+// one-line error for an unknown place or a bad date.
 int RunReport(const ReportOptions& options);
 
 // The report as text or JSON for a place and date already checked (tests use this).

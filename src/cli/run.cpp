@@ -6,6 +6,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "core/selection.h"
 #include "platform/clock.h"
 #include "platform/graphics/graphics.h"
 #include "platform/headless_frontend.h"
@@ -65,7 +66,8 @@ int RunHeadless(const Options& options) {
   }
   if (!options.pngFile.empty()) {
     std::string error = "--png " + options.pngFile + ": no graphics screen was shown";
-    if (!frontend.LastPicture() || !platform::png::WritePng(*frontend.LastPicture(), options.pngFile, error)) {
+    if (!frontend.LastPicture() ||
+        !platform::png::WritePng(*frontend.LastPicture(), options.pngFile, error)) {
       std::fprintf(stderr, "solunex: %s\n", error.c_str());
       return kFailure;
     }
@@ -104,6 +106,7 @@ int RunInWindow() {
 int Run(const Options& options) {
   if (options.now) platform::SetFixedNow(options.now);
   platform::graphics::SetDetectedMode(options.screen);
+  core::TheSelection().year = static_cast<std::int16_t>(options.year);
   if (options.report) return RunReport(*options.report);
   if (options.window) return RunInWindow();
   return options.headless ? RunHeadless(options) : RunInTerminal();

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/location_database.h"
+#include "core/year_tables.h"
 
 namespace solunex::core {
 
@@ -14,7 +15,8 @@ struct Selection {
   std::int16_t regionIndex = 0;  // the region count stands for the coastal region
   std::int16_t areaIndex = 0;    // the area count selects the special places
   std::int16_t placeIndex = 0;
-  std::int16_t month = 0;  // 0 = January
+  std::int16_t year = kPredictionYear;  // kFirstPredictionYear..kLastPredictionYear
+  std::int16_t month = 0;               // 0 = January
   std::int16_t day = 1;
   std::int16_t firstWeekday = 6;  // weekday of day 1 of month, 0 = Sunday
   const char* placeName = "";

@@ -8,8 +8,10 @@
 
 namespace solunex::core {
 
-// The year every prediction is for.
+// The year predictions are for when no other is chosen, and the range one may choose.
 constexpr int kPredictionYear = 1994;
+constexpr int kFirstPredictionYear = 1901;
+constexpr int kLastPredictionYear = 2099;
 
 extern const std::array<const char*, 12> MonthNames;
 // Month lengths of a common year (February 28).

@@ -1,5 +1,6 @@
 #include "platform/clock.h"
 
+#include <cassert>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -24,15 +25,45 @@ bool ThreeLetters(std::string_view text, std::size_t at) {
   return true;
 }
 
-// Day of the month of the first Sunday (nth = 1) or last Sunday (nth = 0) of a month.
-int SundayOf(int year, int month, bool last) {
-  const int length = last ? core::MonthLength(year, month) : 7;
-  const int firstDay = last ? length - 6 : 1;
-  for (int day = firstDay; day < firstDay + 7; ++day) {
-    const std::int64_t days = DaysFromCivil(year, month, day);
-    if (WeekdayOfDays(days) == 0) return day;
-  }
+constexpr int kJanuary = 0, kFebruary = 1, kMarch = 2, kApril = 3, kOctober = 9, kNovember = 10;
+constexpr int kSwitchSeconds = 2 * 3600;  // 2:00 local standard time
+
+enum class Week { kFirst, kSecond, kLast };
+
+// Day of the month of the first, second or last Sunday of a month.
+int SundayOf(int year, int month, Week week) {
+  const int firstDay = week == Week::kLast     ? core::MonthLength(year, month) - 6
+                       : week == Week::kSecond ? 8
+                                               : 1;
+  for (int day = firstDay; day < firstDay + 7; ++day)
+    if (WeekdayOfDays(DaysFromCivil(year, month, day)) == 0) return day;
+  assert(false && "every seven days hold a Sunday");
   return firstDay;
+}
+
+struct MonthDay {
+  int month;  // 0 = January
+  int day;
+};
+
+// The day daylight time starts and the day it ends, each at 2:00 local standard time.
+struct DaylightSpan {
+  MonthDay first;
+  MonthDay last;
+};
+
+// The United States rule of a year; nothing before 1967.
+std::optional<DaylightSpan> DaylightSpanOf(int year) {
+  if (year < 1967) return std::nullopt;
+  const MonthDay lastOfOctober{kOctober, SundayOf(year, kOctober, Week::kLast)};
+  if (year == 1974) return DaylightSpan{{kJanuary, 6}, lastOfOctober};
+  if (year == 1975) return DaylightSpan{{kFebruary, 23}, lastOfOctober};
+  if (year <= 1986)
+    return DaylightSpan{{kApril, SundayOf(year, kApril, Week::kLast)}, lastOfOctober};
+  if (year <= 2006)
+    return DaylightSpan{{kApril, SundayOf(year, kApril, Week::kFirst)}, lastOfOctober};
+  return DaylightSpan{{kMarch, SundayOf(year, kMarch, Week::kSecond)},
+                      {kNovember, SundayOf(year, kNovember, Week::kFirst)}};
 }
 
 }  // namespace
@@ -77,8 +108,12 @@ bool DaylightAtStandardTime(std::int64_t localStandardSeconds, const TimeZoneRul
   const std::int64_t days = localStandardSeconds / 86400 - (localStandardSeconds % 86400 < 0);
   int year, month, day;
   CivilFromDays(days, year, month, day);
-  const std::int64_t start = DaysFromCivil(year, 3, SundayOf(year, 3, false)) * 86400 + 7200;
-  const std::int64_t end = DaysFromCivil(year, 9, SundayOf(year, 9, true)) * 86400 + 7200;
+  const std::optional<DaylightSpan> span = DaylightSpanOf(year);
+  if (!span) return false;
+  const std::int64_t start =
+      DaysFromCivil(year, span->first.month, span->first.day) * 86400 + kSwitchSeconds;
+  const std::int64_t end =
+      DaysFromCivil(year, span->last.month, span->last.day) * 86400 + kSwitchSeconds;
   return localStandardSeconds >= start && localStandardSeconds < end;
 }
 

@@ -2,8 +2,11 @@
 // "EST5EDT": three letters naming the standard zone, the signed hours west of
 // Greenwich, optionally three letters naming the daylight zone (daylight time applies
 // only when they are present). Missing or malformed TZ means EST5EDT. Daylight time
-// follows the United States rule of 1994 in every year: from the first Sunday of April
-// to the last Sunday of October, switching at 2:00 local standard time on both days.
+// follows the United States rule of each year, switching at 2:00 local standard time
+// on both days: none before 1967; 1967-1973 and 1976-1986 from the last Sunday of April
+// to the last Sunday of October; 1974 from 6 January and 1975 from 23 February to the
+// last Sunday of October; 1987-2006 from the first Sunday of April to the last Sunday of
+// October; from 2007 from the second Sunday of March to the first Sunday of November.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 #include "printing/printer_choice.h"
 
+#include <cassert>
+
 #include "printing/model_names.h"
 
 namespace solunex::printing {
@@ -33,6 +35,16 @@ bool IsOfferedPortName(std::string_view name) {
   const int month = (name[1] - '0') * 10 + (name[2] - '0');
   const int day = (name[3] - '0') * 10 + (name[4] - '0');
   return month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
+std::string PrintFileName(int monthIndex, int day) {
+  assert(monthIndex >= 0 && monthIndex < 12 && day >= 1 && day <= 31);
+  std::string name = "F";
+  for (const int value : {monthIndex + 1, day}) {
+    name += static_cast<char>('0' + value / 10);
+    name += static_cast<char>('0' + value % 10);
+  }
+  return name + ".DAT";
 }
 
 void ResetPrinterChoice() {

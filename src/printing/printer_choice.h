@@ -14,6 +14,9 @@ void SetOutputPort(const std::string& name);
 // print file "Fmmdd.DAT" of a month 01-12 and a day 01-31. Only these may name where
 // printing writes.
 bool IsOfferedPortName(std::string_view name);
+// The print file name of a date: "F" + month (01-12) + day (01-31) + ".DAT", from the
+// month index 0-11 (0 = January) and the day; index 2 and day 15 give "F0315.DAT".
+std::string PrintFileName(int monthIndex, int day);
 // Back to the default model and "LPT1".
 void ResetPrinterChoice();
 

@@ -10,6 +10,7 @@
 #include "locations/profile.h"
 #include "locations/special_editor.h"
 #include "platform/frontend.h"
+#include "printing/printer_menu.h"
 #include "shell/colours.h"
 #include "shell/main_menu.h"
 #include "shell/status.h"
@@ -87,8 +88,10 @@ void RunChoice(int choice) {
       break;
     case kSetDate:
       calendar::SetDate();
-      [[fallthrough]];  // the printer line is redrawn after it
+      ShowPrinterLine(state.printerLine);
+      break;
     case kChoosePrinter:
+      printing::ChoosePrinter();
       ShowPrinterLine(state.printerLine);
       break;
     case kSearchByName:

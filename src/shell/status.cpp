@@ -60,7 +60,7 @@ void ShowStatus() {
 
   char text[160];
   std::snprintf(text, sizeof text, " \x10 Predictions for %s on %s %d, %d \x11 ", place.c_str(),
-                core::MonthNames[selection.month], selection.day, core::kPredictionYear);
+                core::MonthNames[selection.month], selection.day, selection.year);
   ShowBanner(text, kPlaceRow);
   std::snprintf(text, sizeof text, " %s, %s ", selection.areaName, core::StateName());
   ShowBanner(text, kAreaRow);

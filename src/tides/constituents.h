@@ -1,5 +1,5 @@
 // The 37 tidal constituents in the order of every harmonic constants table, with the
-// node factors and equilibrium arguments of the prediction year 1994.
+// node factors and equilibrium arguments of the year 1994.
 #pragma once
 
 #include <array>
@@ -8,6 +8,9 @@
 #include "core/location_database.h"
 
 namespace solunex::tides {
+
+// The year whose node factors and equilibrium arguments the table holds.
+constexpr int kConstituentTableYear = 1994;
 
 struct Constituent {
   const char* name;

@@ -9,6 +9,7 @@
 #include "tides/constituents.h"
 #include "tides/table_cosine.h"
 #include "tides/tide_sweep.h"
+#include "tides/year_arguments.h"
 
 namespace solunex::tides {
 namespace {
@@ -32,6 +33,20 @@ struct TideState {
 
 TideState theTide;
 
+// The node factors and equilibrium arguments of the year last set up for, computed once
+// per year.
+struct YearOfArguments {
+  int year = 0;
+  YearTableArguments arguments{};
+};
+
+YearOfArguments theYear;
+
+const YearTableArguments& ArgumentsOf(int year) {
+  if (theYear.year != year) theYear = {year, PredictionArguments(year)};
+  return theYear.arguments;
+}
+
 // Folds a phase that is at most one turn out of range back into 0 <= phase < 8192.
 // A tiny negative remainder can round up to exactly 8192 when a turn is added; the
 // loop then brings it to 0.
@@ -41,14 +56,15 @@ float WrapPhase(float phase) {
   return phase;
 }
 
-ActiveConstituent SetUpConstituent(const Constituent& row, int amplitude, int epoch) {
+ActiveConstituent SetUpConstituent(float speed, const TableArguments& year, int amplitude,
+                                   int epoch) {
   ActiveConstituent active{};
-  active.amplitude = static_cast<float>(amplitude * row.nodeFactor) / 1000000.0f;
-  float startAngle = static_cast<float>(row.equilibriumArgument - epoch) / 10.0f;
+  active.amplitude = static_cast<float>(amplitude * year.nodeFactor) / 1000000.0f;
+  float startAngle = static_cast<float>(year.equilibriumArgument - epoch) / 10.0f;
   if (startAngle < 0.0f) startAngle += 360.0f;
   active.startPhase = startAngle * kUnitsPerDegree;
-  active.speed = row.speed;
-  active.step = row.speed / kStepsPerHour;
+  active.speed = speed;
+  active.step = speed / kStepsPerHour;
   return active;
 }
 
@@ -62,7 +78,7 @@ float TimeDifferenceHours(std::int16_t timeDifference) {
 
 float TideStartInstant(const core::Selection& selection) {
   return static_cast<float>(
-             core::ChartStartHourOfYear(core::kPredictionYear, selection.month, selection.day)) -
+             core::ChartStartHourOfYear(selection.year, selection.month, selection.day)) -
          TimeDifferenceHours(selection.tideTimeOffset);
 }
 
@@ -71,14 +87,15 @@ void StartTide(const core::Selection& selection) {
   const core::HarmonicConstants& constants = *selection.tideConstants;
   theTide = TideState{};
   theTide.meanLevel = static_cast<float>(constants.meanSeaLevel) / 10.0f;
-  // The start instant stays negative for the chart of 1 January: the 1994 constants
+  // The start instant stays negative for the chart of 1 January: the year's arguments
   // hold as well for the evening before, and the remainder below takes a negative sum.
   const float start = TideStartInstant(selection);
+  const YearTableArguments& year = ArgumentsOf(selection.year);
   SweepConstituents& active = theTide.constituents;
   for (int j = 0; j < core::kConstituentCount; ++j) {
     if (constants.amplitudes[j] == 0) continue;
-    const ActiveConstituent c =
-        SetUpConstituent(ConstituentTable[j], constants.amplitudes[j], constants.epochs[j]);
+    const ActiveConstituent c = SetUpConstituent(ConstituentTable[j].speed, year[j],
+                                                 constants.amplitudes[j], constants.epochs[j]);
     active.amplitude[active.count] = c.amplitude;
     active.step[active.count] = c.step;
     active.phase[active.count] = WrapPhase(std::fmod(c.speed * start + c.startPhase, kFullTurn));

@@ -9,9 +9,11 @@
 namespace solunex::tides {
 
 // Builds the tide state from the selection's tide constants (which must be set: the
-// chart calls this only for a coastal place), tide time offset, month and day, for
+// chart calls this only for a coastal place), tide time offset, year, month and day, for
 // the chart's first instant, 16:00 local standard time of the day before the chosen
-// day. Discards whatever a previous set-up left.
+// day, with the node factors and equilibrium arguments of the selection's year (those
+// of a new year are computed at its first set-up). Discards whatever a previous set-up
+// left.
 void StartTide(const core::Selection& selection);
 
 // The water height in feet above the chart datum at the current instant; then

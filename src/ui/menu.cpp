@@ -184,6 +184,11 @@ int MenuRun(int handle, int start) {
   return menu.current;
 }
 
+void MenuUnhighlight(int handle) {
+  const Menu* menu = Find(handle);
+  if (menu != nullptr && menu->current >= 0) DrawItem(*menu, menu->current, colours.item);
+}
+
 void MenuClose(int handle) {
   Menu* menu = Find(handle);
   if (menu == nullptr) return;

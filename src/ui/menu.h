@@ -33,6 +33,8 @@ int MenuCreate(int top, int left, std::string_view title, int count, const char*
 // item only Esc (and Left/Right in left/right mode) end the run; automatic mode
 // returns -1 at once.
 int MenuRun(int handle, int start);
+// Draws the highlighted item as the others; it stays the current item.
+void MenuUnhighlight(int handle);
 // Closes the menu's window, putting back the screen under it and its shadow.
 void MenuClose(int handle);
 // The window showing the menu, or -1.

@@ -7,6 +7,7 @@
 #include "astronomy/angles.h"
 #include "astronomy/illumination.h"
 #include "astronomy/rise_set.h"
+#include "core/chart_span.h"
 #include "fixtures.h"
 #include "platform/clock.h"
 
@@ -103,6 +104,53 @@ TEST(ComputeFourDays, DaylightTimeStartsAndEndsOnTheDayItDoes) {
     for (int k = 0; k < 4; ++k)
       EXPECT_EQ(FourDayOutcomes()[k].zoneHours, c.zones[k])
           << c.month << "-" << c.day << " day " << k;
+  }
+}
+
+// 2026 by its own rule: daylight time from Sunday 8 March to Sunday 1 November (under
+// the 1994 rule it would start on 5 April and end on 25 October).
+TEST(ComputeFourDays, DaylightTimeOf2026FromTheSecondSundayOfMarchToTheFirstOfNovember) {
+  struct Case {
+    int month;
+    int day;  // the selected date of 2026; the run starts the day before
+    double zones[4];
+  };
+  const Case cases[] = {
+      {3, 6, {5, 5, 5, 4}},   {3, 7, {5, 5, 4, 4}},    // 8 March is day 3, then day 2
+      {3, 8, {5, 4, 4, 4}},   {3, 9, {4, 4, 4, 4}},    // day 1; starts in daylight time
+      {4, 5, {4, 4, 4, 4}},   {10, 25, {4, 4, 4, 4}},  // the 1994 rule's switch days
+      {10, 30, {4, 4, 4, 5}}, {11, 1, {4, 5, 5, 5}},   // 1 November is day 3, then day 1
+      {11, 2, {5, 5, 5, 5}},
+  };
+  for (const Case& c : cases) {
+    core::Selection selection = HartfordOn(c.month, c.day);
+    selection.year = 2026;
+    ComputeFourDays(selection, core::ChartStartInstant(2026, c.month - 1, c.day, 5),
+                    &platform::DaylightInForce);
+    for (int k = 0; k < 4; ++k)
+      EXPECT_EQ(FourDayOutcomes()[k].zoneHours, c.zones[k])
+          << "2026-" << c.month << "-" << c.day << " day " << k;
+  }
+}
+
+// The Moon of the selection's year: full on 2026 March 3 at 11:38 UT (a total lunar
+// eclipse), new on March 19 at 01:23 UT. Each day's illumination, linear in the
+// elongation, is taken at 14h24 UT: 3 hours after the full Moon, 13 hours (about
+// 7 degrees) after the new. In 1994 the same dates fall near the quarters.
+TEST(ComputeFourDays, TakesTheMoonOfTheSelectionsYear) {
+  struct Case {
+    int day;  // of March 2026, the selected date: its illumination is day 1's
+    double low;
+    double high;
+  };
+  const Case cases[] = {{3, 98.5, 100.0}, {19, 0.0, 6.0}};
+  for (const Case& c : cases) {
+    core::Selection selection = HartfordOn(3, c.day);
+    selection.year = 2026;
+    ComputeFourDays(selection, core::ChartStartInstant(2026, 2, c.day, 5),
+                    &platform::DaylightInForce);
+    EXPECT_GE(MoonIllumination()[1], c.low) << c.day;
+    EXPECT_LE(MoonIllumination()[1], c.high) << c.day;
   }
 }
 

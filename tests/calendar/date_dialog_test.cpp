@@ -223,6 +223,44 @@ TEST_F(DateDialog, KeysAndMouseSetTheMonthAndDay) {
   }
 }
 
+// The calendars of another year: February 2024 has a 29th, and the walk goes through
+// it; March 2026 begins on a Sunday.
+TEST_F(DateDialog, DrawsAndWalksTheCalendarOfTheSelectionsYear) {
+  core::TheSelection().year = 2024;
+  const auto& leap = Run(1, 28, "Right Right Enter");
+  ASSERT_EQ(leap.size(), 3u);
+  const std::vector<std::string> february2024 = {
+      "       February       ", " Su Mo Tu We Th Fr Sa ", "              1  2  3 ",
+      "  4  5  6  7  8  9 10 ", " 11 12 13 14 15 16 17 ", " 18 19 20 21 22 23 24 ",
+      " 25 26 27 28 29       ", "                      ",
+  };
+  EXPECT_EQ(CalendarRows(leap[0]), february2024);
+  EXPECT_EQ(HighlightedDays(leap[1]), std::vector<int>{29});
+  EXPECT_EQ(Field(leap[1]), "29");
+  const std::vector<std::string> march2024 = {
+      "        March         ", " Su Mo Tu We Th Fr Sa ", "                 1  2 ",
+      "  3  4  5  6  7  8  9 ", " 10 11 12 13 14 15 16 ", " 17 18 19 20 21 22 23 ",
+      " 24 25 26 27 28 29 30 ", " 31                   ",
+  };
+  EXPECT_EQ(CalendarRows(leap[2]), march2024);
+  EXPECT_EQ(core::TheSelection().month, 2);
+  EXPECT_EQ(core::TheSelection().day, 1);
+  EXPECT_EQ(core::TheSelection().firstWeekday, 5);
+
+  SetUp();
+  core::TheSelection().year = 2026;
+  const auto& common = Run(1, 28, "Right Enter");
+  ASSERT_EQ(common.size(), 2u);
+  const std::vector<std::string> march2026 = {
+      "        March         ", " Su Mo Tu We Th Fr Sa ", "  1  2  3  4  5  6  7 ",
+      "  8  9 10 11 12 13 14 ", " 15 16 17 18 19 20 21 ", " 22 23 24 25 26 27 28 ",
+      " 29 30 31             ", "                      ",
+  };
+  EXPECT_EQ(CalendarRows(common[1]), march2026);
+  EXPECT_EQ(HighlightedDays(common[1]), std::vector<int>{1});
+  EXPECT_EQ(core::TheSelection().firstWeekday, 0);
+}
+
 TEST_F(DateDialog, EscInTheDayFieldReturnsToTheMonthMenuOnTheWalkedMonth) {
   const auto& screens = Run(0, 30, "Down Esc Esc");
   ASSERT_EQ(screens.size(), 3u);

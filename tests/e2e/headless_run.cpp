@@ -1,7 +1,8 @@
 #include "e2e/headless_run.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
+
+#include <fstream>
 
 #include "platform/clock.h"
 #include "platform/headless_frontend.h"
@@ -11,16 +12,11 @@
 
 namespace solunex::testing {
 
-ScratchDirectory::ScratchDirectory() : previous_(std::filesystem::current_path()) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "solunex-XXXXXX").string();
-  path_ = ::mkdtemp(pattern.data());
-  std::filesystem::current_path(path_);
-}
-
-ScratchDirectory::~ScratchDirectory() {
-  std::filesystem::current_path(previous_);
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
+std::string ProfileFirstLine() {
+  std::ifstream profile("userpro.fil");
+  std::string line;
+  std::getline(profile, line);
+  return line;
 }
 
 HeadlessRun RunHeadless(const std::string& keys, const std::string& now) {

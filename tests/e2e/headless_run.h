@@ -8,6 +8,7 @@
 
 #include "platform/screen_record.h"
 #include "shell/shell.h"
+#include "support/scratch_directory.h"
 
 namespace solunex::testing {
 
@@ -20,19 +21,8 @@ struct HeadlessRun {
   platform::ScreenRecord finalScreen;
 };
 
-// A temporary working directory that is removed again; the program runs inside it.
-class ScratchDirectory {
- public:
-  ScratchDirectory();
-  ~ScratchDirectory();
-  ScratchDirectory(const ScratchDirectory&) = delete;
-  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-  std::filesystem::path previous_;
-};
+// The first line of userpro.fil in the working directory; empty when there is none.
+std::string ProfileFirstLine();
 
 // Runs with the clock fixed at the given local time ("1994-06-20T09:00").
 HeadlessRun RunHeadless(const std::string& keys, const std::string& now = "1994-06-20T09:00");

@@ -21,9 +21,7 @@ TEST(ProfileStory, PickedCoastalStationIsKeptForTheNextRun) {
   const HeadlessRun second = RunHeadless("Esc");
   ASSERT_FALSE(second.screens.empty());
   EXPECT_TRUE(second.screens.front().Contains("Predictions for Noank, Mystic River entry"));
-  std::ifstream profile("userpro.fil");
-  std::string line;
-  std::getline(profile, line);
+  const std::string line = ProfileFirstLine();
   EXPECT_EQ(line.substr(0, 5), "D A C");
 }
 
@@ -37,9 +35,7 @@ TEST(ProfileStory, DamagedProfileGivesTheDefaults) {
   ASSERT_FALSE(run.screens.empty());
   EXPECT_TRUE(run.screens.front().Contains("Predictions for Aqua Vista on June 20, 1994"));
   EXPECT_TRUE(run.screens.front().Contains("Printer output styled for Epson MX-80 » LPT1"));
-  std::ifstream profile("userpro.fil");
-  std::string line;
-  std::getline(profile, line);
+  const std::string line = ProfileFirstLine();
   EXPECT_EQ(line, "A A A  46 LPT1        LAT    LON  TimeZone \r");
 }
 

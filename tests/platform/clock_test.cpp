@@ -62,9 +62,43 @@ TEST(LocalTime, FollowsTheUnitedStatesRuleOf1994) {
   }
   // A zone without a daylight name never applies daylight time.
   EXPECT_FALSE(ToLocalTime(Utc(1994, 5, 20, 13, 0), ParseTimeZone("EST5")).daylight);
-  // The same rule in other years: 2026 starts on Sunday 5 April, not in March.
-  EXPECT_FALSE(ToLocalTime(Utc(2026, 2, 15, 17, 0), eastern).daylight);
-  EXPECT_TRUE(ToLocalTime(Utc(2026, 3, 5, 17, 0), eastern).daylight);
+}
+
+TEST(LocalTime, FollowsTheUnitedStatesRuleOfEachYear) {
+  const TimeZoneRule eastern = ParseTimeZone("EST5EDT");
+  struct Case {
+    int year;
+    int startMonth;  // 0 = January
+    int startDay;
+    int endMonth;
+    int endDay;
+  };
+  const Case cases[] = {
+      {1967, 3, 30, 9, 29},  // last Sunday of April to last Sunday of October
+      {1974, 0, 6, 9, 27},   // from 6 January
+      {1975, 1, 23, 9, 26},  // from 23 February
+      {1986, 3, 27, 9, 26},  // last Sunday of April
+      {1987, 3, 5, 9, 25},   // first Sunday of April
+      {1994, 3, 3, 9, 30},   // first Sunday of April
+      {2006, 3, 2, 9, 29},   // first Sunday of April to last Sunday of October
+      {2007, 2, 11, 10, 4},  // second Sunday of March to first Sunday of November
+      {2026, 2, 8, 10, 1},   // second Sunday of March
+  };
+  for (const Case& c : cases) {
+    // Each switch at 2:00 EST, 7:00 UTC.
+    const std::int64_t start = Utc(c.year, c.startMonth, c.startDay, 7, 0);
+    const std::int64_t end = Utc(c.year, c.endMonth, c.endDay, 7, 0);
+    EXPECT_FALSE(ToLocalTime(start - 60, eastern).daylight) << c.year;
+    EXPECT_TRUE(ToLocalTime(start, eastern).daylight) << c.year;
+    EXPECT_EQ(ToLocalTime(start, eastern).hour, 3) << c.year;
+    EXPECT_TRUE(ToLocalTime(end - 60, eastern).daylight) << c.year;
+    EXPECT_FALSE(ToLocalTime(end, eastern).daylight) << c.year;
+    EXPECT_TRUE(ToLocalTime(start + 30 * 86400, eastern).daylight) << c.year;
+    EXPECT_FALSE(ToLocalTime(end + 30 * 86400, eastern).daylight) << c.year;
+  }
+  // No daylight time before 1967, not even in midsummer.
+  EXPECT_FALSE(ToLocalTime(Utc(1966, 6, 1, 17, 0), eastern).daylight);
+  EXPECT_FALSE(ToLocalTime(Utc(1901, 6, 1, 17, 0), eastern).daylight);
 }
 
 TEST(LocalTime, BrokenDownFieldsAndDateText) {

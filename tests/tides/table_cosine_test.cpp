@@ -8,7 +8,9 @@
 namespace solunex::tides {
 namespace {
 
-double Radians(double units) { return 2.0 * std::numbers::pi * units / 8192.0; }
+double Radians(double units) {
+  return 2.0 * std::numbers::pi * units / 8192.0;
+}
 
 TEST(QuarterCosine, HoldsTheCosineToSixDecimalsUpTo2047) {
   for (int k = 0; k < 2048; ++k) {
@@ -32,19 +34,15 @@ TEST(TableCosine, QuadrantRulePicksEntryAndSign) {
     float sign;
   };
   const Case cases[] = {
-      {0.0f, 1, 1.0f},          // first row, offset 1.5
-      {1024.0f, 1025, 1.0f},
-      {2046.4f, 2047, 1.0f},
-      {2048.0f, 2049, 1.0f},     // exactly 2048: first row, entry 2049 (0)
-      {2048.5f, 2047, -1.0f},    // second row, truncated, no offset
-      {3000.7f, 1095, -1.0f},
-      {4094.5f, 1, -1.0f},
-      {4096.0f, 0, -1.0f},       // exactly 4096: second row, entry 0, gives -1
-      {4096.5f, 2, -1.0f},       // third row, offset 1.5
-      {6144.0f, 2049, -1.0f},
-      {6144.5f, 2049, 1.0f},     // fourth row, offset 1.5
-      {7000.0f, 1193, 1.0f},
-      {8191.9f, 1, 1.0f},
+      {0.0f, 1, 1.0f},  // first row, offset 1.5
+      {1024.0f, 1025, 1.0f},  {2046.4f, 2047, 1.0f},
+      {2048.0f, 2049, 1.0f},   // exactly 2048: first row, entry 2049 (0)
+      {2048.5f, 2047, -1.0f},  // second row, truncated, no offset
+      {3000.7f, 1095, -1.0f}, {4094.5f, 1, -1.0f},
+      {4096.0f, 0, -1.0f},                            // exactly 4096: second row, entry 0, gives -1
+      {4096.5f, 2, -1.0f},                            // third row, offset 1.5
+      {6144.0f, 2049, -1.0f}, {6144.5f, 2049, 1.0f},  // fourth row, offset 1.5
+      {7000.0f, 1193, 1.0f},  {8191.9f, 1, 1.0f},
   };
   for (const Case& c : cases)
     EXPECT_EQ(TableCosine(c.phase), c.sign * QuarterCosine[c.index]) << "phase " << c.phase;

@@ -1,7 +1,9 @@
-// Helpers for the tide tests: a selection for one chart and the heights of its sweep.
+// Helpers for the tide tests: a selection for one chart, the heights of its sweep and
+// the lines of the fixture files.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/location_database.h"
@@ -23,5 +25,9 @@ inline core::Selection ChartSelection(const core::HarmonicConstants& constants, 
 
 // StartTide, then one NextTideHeight per chart column.
 std::vector<float> SweepChart(const core::Selection& selection);
+
+// The lines of a fixture file that are neither empty nor comments (#); none when the
+// file cannot be read.
+std::vector<std::string> DataLines(const std::string& path);
 
 }  // namespace solunex::tides::testing

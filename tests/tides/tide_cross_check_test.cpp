@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,19 +46,17 @@ bool ReadTable(std::istringstream& header, ReferenceChart& chart) {
 }
 
 std::vector<ReferenceChart> ReadReferenceCharts() {
-  std::ifstream file("tides/tide_reference.txt");
+  const std::vector<std::string> lines = testing::DataLines("tides/tide_reference.txt");
   std::vector<ReferenceChart> charts;
-  std::string line;
-  while (std::getline(file, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream header(line);
+  for (std::size_t i = 0; i + 1 < lines.size(); i += 2) {
+    std::istringstream header(lines[i]);
     std::string keyword;
     ReferenceChart chart;
     int count = 0;
     header >> keyword >> chart.label >> chart.month >> chart.day >> chart.timeDifference >>
         chart.stride >> count;
-    if (keyword != "chart" || !ReadTable(header, chart) || !std::getline(file, line)) break;
-    std::istringstream values(line);
+    if (keyword != "chart" || !ReadTable(header, chart)) break;
+    std::istringstream values(lines[i + 1]);
     double height = 0.0;
     while (values >> height) chart.heights.push_back(height);
     if (static_cast<int>(chart.heights.size()) != count) break;

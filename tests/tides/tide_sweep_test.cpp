@@ -13,13 +13,12 @@ namespace {
 // The vector rule must give every phase exactly what the one-phase rule gives: the
 // quadrant edges, the values a rounding up by 1.5 turns over, and a dense sweep.
 TEST(TableCosineLanes, AgreesBitForBitWithTheOnePhaseRule) {
-  std::vector<float> phases = {0.0f, 0.25f, 0.5f, 0.49999997f, 2047.5f, 2048.0f,
-                               2048.0002f, 2048.5f, 4095.5f, 4096.0f, 4096.0005f, 4096.5f,
-                               6143.5f, 6144.0f, 6144.0005f, 6144.5f, 8190.5f, 8191.5f,
-                               8191.9995f, 1.0f, 4097.0f, 6145.0f};
+  std::vector<float> phases = {0.0f,       0.25f,   0.5f,       0.49999997f, 2047.5f,    2048.0f,
+                               2048.0002f, 2048.5f, 4095.5f,    4096.0f,     4096.0005f, 4096.5f,
+                               6143.5f,    6144.0f, 6144.0005f, 6144.5f,     8190.5f,    8191.5f,
+                               8191.9995f, 1.0f,    4097.0f,    6145.0f};
   for (float p = 0.0f; p < kFullTurn; p += 0.37f) phases.push_back(p);
-  for (float p = 0.0f; p < kFullTurn; p = std::nextafter(p + 1.0f, kFullTurn))
-    phases.push_back(p);
+  for (float p = 0.0f; p < kFullTurn; p = std::nextafter(p + 1.0f, kFullTurn)) phases.push_back(p);
   while (phases.size() % kSweepLanes != 0) phases.push_back(0.0f);
   std::vector<float> cosines(phases.size());
   for (std::size_t i = 0; i < phases.size(); i += kSweepLanes)

@@ -1,0 +1,63 @@
+// The printer ports: the named outputs printing writes to, and the parallel printer
+// status. LPT1-LPT3 are the parallel (or USB) printer devices of that number
+// (/dev/lp0-2, else /dev/usb/lp0-2), COM1-COM4 the serial ports (/dev/ttyS0-3); any
+// other name must be a plain file name in the working directory (letters, digits, ".",
+// "-" and "_", not beginning with "."), never a path. A print file is created or
+// truncated; a symbolic link, or anything but a regular file, under that name is
+// refused. Devices are switched to raw output.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace solunex::platform {
+
+enum class PortKind { kParallel, kSerial, kFile };
+
+struct PortName {
+  PortKind kind = PortKind::kFile;
+  int number = 0;  // 1-3 for kParallel, 1-4 for kSerial, 0 for kFile
+};
+
+// What a name stands for; nothing for a name that is neither a port nor a plain file
+// name (a path, an empty name, "LPT4", a name of more than 12 characters).
+std::optional<PortName> ParsePortName(std::string_view name);
+
+// Opens the named output for writing raw bytes: its file descriptor, or -1 with a short
+// reason in failure (e.g. "no such device").
+int OpenPrinterPort(std::string_view name, std::string& failure);
+// Writes all count bytes unless the device or file fails; returns how many were written
+// and, when fewer, the reason in failure.
+std::size_t WritePrinterPort(int descriptor, const std::uint8_t* bytes, std::size_t count,
+                             std::string& failure);
+void ClosePrinterPort(int descriptor);
+
+enum class PortStatusKind {
+  kStatus,    // the device gave its status
+  kNoStatus,  // a device is there but gives no status (or cannot be opened)
+  kNoDevice,  // no printer device of that number
+};
+
+// The status of parallel port 1-3 as the PC printer service reports it: 80h not busy,
+// 40h acknowledge, 20h out of paper, 10h selected, 08h I/O error, 01h time-out.
+struct ParallelStatus {
+  PortStatusKind kind = PortStatusKind::kNoDevice;
+  std::uint8_t status = 0;  // for kStatus
+};
+ParallelStatus ReadParallelStatus(int number);
+
+// The service's status from the parallel port's status register (as the Linux parallel
+// printer driver reports it: bits 6 and 3 active low, bits 0-2 unused).
+std::uint8_t StatusFromParallelRegister(std::uint8_t reg);
+// The same from a USB printer's port status (20h paper empty, 10h selected, 08h no
+// error; no busy or acknowledge lines): ready 90h, paper out 38h, not selected 08h,
+// error 58h.
+std::uint8_t StatusFromUsbPortStatus(std::uint8_t portStatus);
+
+// Where the device files are looked up: "/dev" unless a test sets another folder.
+void SetDeviceFolder(std::string folder);
+
+}  // namespace solunex::platform

@@ -1,0 +1,189 @@
+// --year from the command line through to what the program and the report show.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "cli/options.h"
+#include "cli/run.h"
+#include "core/selection.h"
+#include "platform/clock.h"
+#include "support/program_state.h"
+
+namespace solunex::cli {
+namespace {
+
+class YearOption : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::ResetProgramState();
+    platform::SetTimeZone(platform::ParseTimeZone("EST5EDT"));
+  }
+  void TearDown() override {
+    platform::SetFixedNow(std::nullopt);
+    testing::ResetProgramState();
+  }
+
+  // The whole command line, with what it wrote to standard output and error.
+  struct Outcome {
+    int status = 0;
+    std::string out;
+    std::string err;
+  };
+  static Outcome RunMain(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "solunex");
+    std::vector<const char*> argv;
+    for (const std::string& a : arguments) argv.push_back(a.c_str());
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    Outcome outcome;
+    outcome.status = Main(static_cast<int>(argv.size()), argv.data());
+    outcome.out = ::testing::internal::GetCapturedStdout();
+    outcome.err = ::testing::internal::GetCapturedStderr();
+    return outcome;
+  }
+};
+
+TEST_F(YearOption, IsAYearFrom1901To2099OrAOneLineUsageError) {
+  struct Case {
+    std::vector<std::string> arguments;
+    int year;  // 0 for a usage error
+  };
+  const Case cases[] = {
+      {{"--headless"}, 1994},
+      {{"--year", "2026", "--headless"}, 2026},
+      {{"--year", "1901"}, 1901},
+      {{"--year", "2099"}, 2099},
+      {{"report", "--year", "2024", "--place", "A K O", "--date", "02-29"}, 2024},
+      {{"--year", "1900"}, 0},
+      {{"--year", "2100"}, 0},
+      {{"--year", "abc"}, 0},
+      {{"--year"}, 0},
+      {{"report", "--year", "0", "--place", "A K O", "--date", "01-01"}, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<const char*> argv = {"solunex"};
+    for (const std::string& a : c.arguments) argv.push_back(a.c_str());
+    ::testing::internal::CaptureStderr();
+    const ParseResult parsed = ParseOptions(static_cast<int>(argv.size()), argv.data());
+    const std::string error = ::testing::internal::GetCapturedStderr();
+    const std::string what = c.arguments.empty() ? "" : c.arguments.back();
+    if (c.year == 0) {
+      EXPECT_TRUE(parsed.exit) << what;
+      EXPECT_EQ(parsed.exitStatus, 2) << what;
+      EXPECT_NE(error.find("--year"), std::string::npos) << error;
+      EXPECT_EQ(error.find('\n'), error.size() - 1) << error;  // one line
+    } else {
+      EXPECT_FALSE(parsed.exit) << what << ": " << error;
+      EXPECT_EQ(parsed.options.year, c.year) << what;
+    }
+  }
+}
+
+TEST_F(YearOption, ReportOfTheTwentyNinthOfFebruary2024) {
+  const Outcome json = RunMain({"report", "--year", "2024", "--date", "02-29", "--place",
+                                "Hartford, Hartford F-H", "--json"});
+  ASSERT_EQ(json.status, 0) << json.err;
+  const nlohmann::json report = nlohmann::json::parse(json.out);
+  EXPECT_EQ(report["date"], "2024-02-29");
+  const char* const days[] = {"2024-02-28", "2024-02-29", "2024-03-01", "2024-03-02"};
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(report["days"][k]["date"], days[k]) << k;
+  EXPECT_EQ(report["days"][0]["zoneHours"], 5.0);
+
+  const Outcome text =
+      RunMain({"report", "--year", "2024", "--date", "02-29", "--place", "Hartford, Hartford F-H"});
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(text.out.find("Predictions for February 29, 2024\n"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("\n2024-03-01 "), std::string::npos) << text.out;
+
+  // Not a date of a common year, nor of 1994 when no year is given.
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"report", "--year", "2026", "--date", "02-29", "--place", "A K O"},
+        std::vector<std::string>{"report", "--date", "02-29", "--place", "A K O"}}) {
+    const Outcome refused = RunMain(arguments);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    const std::string year = arguments[1] == "--year" ? "2026" : "1994";
+    EXPECT_EQ(refused.err, "solunex report: bad date '02-29' (expected MM-DD of " + year + ")\n");
+  }
+}
+
+TEST_F(YearOption, ReportsTheTideAndDaylightOf2026) {
+  const Outcome outcome = RunMain({"report", "--year", "2026", "--date", "03-08", "--place",
+                                   "New London, State Pier, Northern Shores", "--json"});
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  const nlohmann::json report = nlohmann::json::parse(outcome.out);
+  // 8 March 2026 is the second Sunday of March: daylight time from day 1.
+  EXPECT_EQ(report["days"][0]["zoneHours"], 5.0);
+  EXPECT_EQ(report["days"][1]["zoneHours"], 4.0);
+  const nlohmann::json& tide = report["tide"];
+  EXPECT_EQ(tide["firstColumnClock"], "2026-03-07 16:00");
+  EXPECT_EQ(tide["heightsFeet"].size(), 638u);
+  // Column c is (c - 1) x 6 minutes after 16:00 EST on 7 March; from 2:00 EST on 8 March
+  // (column 101) the clock is an hour ahead.
+  ASSERT_GE(tide["turns"].size(), 8u);
+  for (const nlohmann::json& turn : tide["turns"]) {
+    const int column = turn["column"];
+    const int minutes = 16 * 60 + (column - 1) * 6 + (column >= 101 ? 60 : 0);
+    char clock[32];
+    std::snprintf(clock, sizeof clock, "2026-03-%02d %02d:%02d", 7 + minutes / 1440,
+                  minutes % 1440 / 60, minutes % 60);
+    EXPECT_EQ(turn["clock"], clock) << column;
+  }
+}
+
+std::string ScreenName(int n) {
+  char name[32];
+  std::snprintf(name, sizeof name, "screen-%04d.txt", n);
+  return name;
+}
+
+// Reads the 25 text rows of a recorded screen.
+std::vector<std::string> ScreenRows(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::vector<std::string> rows;
+  std::string line;
+  while (rows.size() < 25 && std::getline(in, line)) rows.push_back(line);
+  return rows;
+}
+
+bool Shows(const std::vector<std::string>& rows, const std::string& text) {
+  for (const std::string& row : rows)
+    if (row.find(text) != std::string::npos) return true;
+  return false;
+}
+
+TEST_F(YearOption, HeadlessRunOf2026ThroughTheDateDialog) {
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::string pattern = (std::filesystem::temp_directory_path() / "solunex-XXXXXX").string();
+  const std::filesystem::path scratch = ::mkdtemp(pattern.data());
+  std::filesystem::current_path(scratch);
+
+  // Today is 7 March; item B, one day to the right, Enter; then item C and Esc.
+  const Outcome outcome = RunMain({"--headless", "--year", "2026", "--now", "2026-03-07T09:00",
+                                   "--keys-text", "B Right Enter C Esc", "--screens", "screens"});
+  std::vector<std::vector<std::string>> screens;
+  for (int n = 1; std::filesystem::exists(scratch / "screens" / ScreenName(n)); ++n)
+    screens.push_back(ScreenRows(scratch / "screens" / ScreenName(n)));
+  std::filesystem::current_path(previous);
+  std::filesystem::remove_all(scratch);
+
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  ASSERT_GE(screens.size(), 4u);
+  EXPECT_TRUE(Shows(screens[0], "Predictions for Aqua Vista on March 7, 2026"));
+  // The dialog opens on March 2026, which begins on a Sunday.
+  EXPECT_TRUE(Shows(screens[1], "        March         "));
+  EXPECT_TRUE(Shows(screens[1], "  1  2  3  4  5  6  7 "));
+  EXPECT_TRUE(Shows(screens[1], "Enter the beginning day:   7"));
+  EXPECT_TRUE(Shows(screens[2], "Enter the beginning day:   8"));
+  EXPECT_TRUE(Shows(screens[3], "Predictions for Aqua Vista on March 8, 2026"));
+  EXPECT_TRUE(Shows(screens.back(), "on March 8, 2026"));
+}
+
+}  // namespace
+}  // namespace solunex::cli
