@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "platform/input.h"
 #include "platform/keys.h"
 #include "platform/video.h"
+#include "platform/window/tone.h"
 #include "screen_reading.h"
 #include "shell/shell.h"
 #include "support/program_state.h"
@@ -322,13 +324,57 @@ TEST_F(WindowFrontendTest, KeysTypedDuringAPauseWaitForTheNextPoll) {
   EXPECT_THROW(frontend_.PollInput(false), QuitRequest);
 }
 
-TEST_F(WindowFrontendTest, BeepsWithAndWithoutAnAudioDevice) {
+// SDL's disk driver writes what the device plays to a file, quickly with a short delay
+// between buffers: the tone must be there, sample for sample, and silence after it.
+TEST_F(WindowFrontendTest, TheWarningIsOneShortToneThenSilence) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                     ("solunex-tone-" + std::to_string(getpid()) + ".raw");
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  setenv("SDL_DISKAUDIODELAY", "1", 1);
   frontend_.Beep();
+  const std::vector<std::int16_t> tone = ToneSamples();
+  // Room for the tone after the buffers played before it came, and a good stretch after.
+  const std::uintmax_t wanted = (tone.size() + 3 * kToneSampleRate / 10) * sizeof(std::int16_t);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  std::error_code ignored;
+  while (std::filesystem::file_size(file, ignored) < wanted &&
+         std::chrono::steady_clock::now() < end)
+    SDL_Delay(5);
+  frontend_.Stop();
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  unsetenv("SDL_DISKAUDIOFILE");
+  unsetenv("SDL_DISKAUDIODELAY");
+
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::int16_t> played(std::filesystem::file_size(file, ignored) /
+                                   sizeof(std::int16_t));
+  in.read(reinterpret_cast<char*>(played.data()),
+          static_cast<std::streamsize>(played.size() * sizeof(std::int16_t)));
+  std::filesystem::remove(file, ignored);
+  ASSERT_GE(played.size() * sizeof(std::int16_t), wanted);
+  // The tone's first sample is 0: it starts one before the first sound.
+  const auto firstSound =
+      std::find_if(played.begin(), played.end(), [](std::int16_t v) { return v != 0; });
+  ASSERT_NE(firstSound, played.end()) << "no tone played";
+  const auto start = firstSound - 1;
+  ASSERT_GE(played.end() - start, static_cast<std::ptrdiff_t>(tone.size()));
+  EXPECT_TRUE(std::equal(tone.begin(), tone.end(), start));
+  EXPECT_TRUE(std::all_of(start + static_cast<std::ptrdiff_t>(tone.size()), played.end(),
+                          [](std::int16_t v) { return v == 0; }))
+      << "the tone was left on";
+}
+
+TEST_F(WindowFrontendTest, NoToneWithoutAnAudioDevice) {
   frontend_.Stop();
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   std::string error;
   ASSERT_TRUE(frontend_.Start(error)) << error;
   frontend_.Beep();
+  frontend_.Beep();
+  // The program goes on as before.
+  PushKeyDown(SDL_SCANCODE_ESCAPE);
+  EXPECT_EQ(KeyBytes(), std::vector<int>{key::kEscape});
   setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 

@@ -11,11 +11,10 @@ constexpr int kAmplitude = 6000;  // about a fifth of full scale
 constexpr int kFadeMilliseconds = 5;
 
 SDL_AudioDeviceID device = 0;
+bool unavailable = false;
 
-}  // namespace
-
-bool StartTone() {
-  if (device != 0) return true;
+// Opens the default output; false when there is none.
+bool OpenOutput() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec wanted{};
   wanted.freq = kToneSampleRate;
@@ -32,7 +31,10 @@ bool StartTone() {
   return true;
 }
 
+}  // namespace
+
 void StopTone() {
+  unavailable = false;
   if (device == 0) return;
   SDL_ClearQueuedAudio(device);
   SDL_CloseAudioDevice(device);
@@ -41,7 +43,11 @@ void StopTone() {
 }
 
 void SoundTone() {
-  if (device == 0) return;
+  if (unavailable) return;
+  if (device == 0 && !OpenOutput()) {
+    unavailable = true;
+    return;
+  }
   const std::vector<std::int16_t> samples = ToneSamples();
   SDL_ClearQueuedAudio(device);
   SDL_QueueAudio(device, samples.data(), static_cast<Uint32>(samples.size() * sizeof samples[0]));

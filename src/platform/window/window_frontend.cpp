@@ -122,14 +122,12 @@ bool WindowFrontend::Start(std::string& error) {
   }
   if (texture_ == nullptr) {
     error = std::string("--window cannot set up the window: ") + SDL_GetError();
-    running_ = true;
-    Stop();
+    Release();
     return false;
   }
   SDL_SetWindowMinimumSize(window_, kPictureWidth, kPictureRows);
   SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
   SDL_StartTextInput();
-  StartTone();
   SetMousePresent(true);
 
   picture_.assign(static_cast<std::size_t>(kPictureWidth) * kPictureRows, PcPixel(0));
@@ -150,6 +148,10 @@ void WindowFrontend::Stop() {
   running_ = false;
   SetMousePresent(false);
   StopTone();
+  Release();
+}
+
+void WindowFrontend::Release() {
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);

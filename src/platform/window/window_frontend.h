@@ -53,6 +53,8 @@ class WindowFrontend final : public Frontend {
   std::uint32_t WindowId() const;
 
  private:
+  // Destroys the window and what draws into it, and gives SDL back.
+  void Release();
   // Brings the window up to date with video memory or the framebuffer.
   void Refresh();
   bool UpdateTextPicture();
