@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "noted_run.h"
 #include "platform/terminal/cell_look.h"
 
 namespace solunex::platform::terminal::testing {
@@ -93,10 +94,9 @@ class HarnessSession {
   std::string ModesAfter() const;
 
  private:
-  std::filesystem::path File(const std::string& suffix) const;
-
   const TmuxServer& server_;
   std::string name_;
+  NotedRun run_;
   pid_t pid_ = 0;
   int mode_ = -1;
 };
