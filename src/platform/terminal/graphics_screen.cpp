@@ -101,8 +101,7 @@ void SendCells(const CellBox& box) {
 }
 
 void DrawHint() {
-  std::string hint = kSymbolsHint;
-  if (output.tmuxBlocksPassthrough) hint += kTmuxPassthroughHint;
+  const std::string hint = output.tmuxBlocksPassthrough ? kTmuxSymbolsHint : kSymbolsHint;
   const CellLook look = PictureLook(kHintColour, kBlack, PainterColours());
   const int row = LINES - 1;
   for (int column = 0; column < COLS && column < static_cast<int>(hint.size()); ++column) {
@@ -160,7 +159,8 @@ std::string RemovalText() {
 }  // namespace
 
 const char* const kSymbolsHint = "--window, or a sixel or kitty terminal, shows the chart in full";
-const char* const kTmuxPassthroughHint = " (tmux: set allow-passthrough on)";
+const char* const kTmuxSymbolsHint =
+    "--window, or allow-passthrough on in tmux, shows the chart in full";
 
 void StartGraphicsScreen(const PictureOutput& chosen) {
   output = chosen;

@@ -22,8 +22,9 @@ constexpr int kMaxKittyImages = 32;
 // Unless forced, pictures are sent at most this often while drawing goes on.
 constexpr int kPresentIntervalMilliseconds = 40;
 
+// The hint below symbols; inside tmux with passthrough off, what would let it through.
 extern const char* const kSymbolsHint;
-extern const char* const kTmuxPassthroughHint;
+extern const char* const kTmuxSymbolsHint;
 
 // Chooses how pictures are shown from now on (when the frontend starts).
 void StartGraphicsScreen(const PictureOutput& output);

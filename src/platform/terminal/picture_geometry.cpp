@@ -45,6 +45,19 @@ PictureGeometry FitPicture(int sourceWidth, int sourceHeight, int terminalColumn
   return geometry;
 }
 
+PictureGeometry StretchedPicture(int sourceWidth, int sourceHeight, int width, int height) {
+  assert(sourceWidth >= 1 && sourceHeight >= 1 && width >= 1 && height >= 1);
+  PictureGeometry geometry;
+  geometry.sourceWidth = sourceWidth;
+  geometry.sourceHeight = sourceHeight;
+  geometry.shownWidth = std::min(width, sourceWidth);
+  geometry.shownHeight = std::min(height, sourceHeight);
+  geometry.cell = {1, 1};
+  geometry.cellColumns = geometry.shownWidth;
+  geometry.cellRows = geometry.shownHeight;
+  return geometry;
+}
+
 CellBox CellsShowing(const PictureGeometry& geometry, const graphics::PixelRect& changed) {
   const int left = std::max(changed.left, 0);
   const int top = std::max(changed.top, 0);

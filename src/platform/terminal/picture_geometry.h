@@ -38,6 +38,10 @@ struct PictureGeometry {
 PictureGeometry FitPicture(int sourceWidth, int sourceHeight, int terminalColumns, int terminalRows,
                            CellSize cell, int bottomMargin);
 
+// The picture stretched to width x height terminal pixels (each >= 1), each axis on its
+// own but never beyond the picture's own size, as cells of one pixel.
+PictureGeometry StretchedPicture(int sourceWidth, int sourceHeight, int width, int height);
+
 // A box of whole cells: columns column .. column + columnCount - 1, rows likewise. Empty
 // when either count is 0.
 struct CellBox {

@@ -32,7 +32,7 @@ void FillStrip(const graphics::Framebuffer& framebuffer, const PictureGeometry& 
   assert(box.column >= 0 && box.column + box.columnCount <= geometry.cellColumns);
   assert(box.row >= 0 && box.row + box.rowCount <= geometry.cellRows);
   assert(geometry.sourceWidth == framebuffer.width && geometry.sourceHeight == framebuffer.height);
-  const int bytesPerPixel = layout == PixelLayout::kRgb ? 3 : 4;
+  const int bytesPerPixel = layout == PixelLayout::kIndex ? 1 : layout == PixelLayout::kRgb ? 3 : 4;
   const int left = box.column * geometry.cell.width;
   const int top = box.row * geometry.cell.height;
   strip.width = box.columnCount * geometry.cell.width;
@@ -56,6 +56,10 @@ void FillStrip(const graphics::Framebuffer& framebuffer, const PictureGeometry& 
           rowShown && column < shownColumns
               ? Footprint(framebuffer, firstX[column], firstX[column + 1], firstY, endY)
               : kOutside;
+      if (layout == PixelLayout::kIndex) {
+        *out++ = index & 0x0F;
+        continue;
+      }
       const graphics::Rgb& colour = graphics::kPcPalette[index & 0x0F];
       *out++ = colour.red;
       *out++ = colour.green;

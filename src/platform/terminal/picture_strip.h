@@ -1,6 +1,6 @@
-// The terminal pixels of a box of cells of the shown picture, as RGB or RGBA bytes in the
-// PC palette, ready for an image encoder. Where the picture is scaled down, a terminal
-// pixel takes the highest palette index among the picture pixels it shows, so that a
+// The terminal pixels of a box of cells of the shown picture, as palette indices or as RGB
+// or RGBA bytes in the PC palette, ready for an image encoder. Where the picture is scaled down, a
+// terminal pixel takes the highest palette index among the picture pixels it shows, so that a
 // one-pixel line of any colour on the black background survives the scaling. Terminal
 // pixels beyond the shown picture are black (index 0), as the screen around it.
 #pragma once
@@ -14,8 +14,9 @@
 namespace solunex::platform::terminal {
 
 enum class PixelLayout {
-  kRgb,   // 3 bytes a pixel: red, green, blue
-  kRgba,  // 4 bytes a pixel: red, green, blue, 255
+  kIndex,  // 1 byte a pixel: the palette index
+  kRgb,    // 3 bytes a pixel: red, green, blue
+  kRgba,   // 4 bytes a pixel: red, green, blue, 255
 };
 
 struct StripPixels {

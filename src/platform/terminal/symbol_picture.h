@@ -1,7 +1,10 @@
-// The graphics picture as text, for terminals that show no pixels: chafa turns it into
-// cells of block, border and stipple symbols ("block+border+space+stipple-wide", the
-// symbols most fonts have), each with a glyph colour and a background colour, which are
-// then the nearest of the 16 PC colours.
+// The graphics picture as text, for terminals that show no pixels: chafa chooses for each
+// cell a block, border or stipple symbol ("block+border+space+stipple-wide", the symbols
+// most fonts have). It is given the picture scaled to 2 x 4 pixels a cell, the highest
+// palette index of each footprint taken (platform/terminal/picture_strip.h), so that a
+// one-pixel line keeps half a cell's width or a quarter of its height. The colours are the cell's
+// own, not chafa's averages: the background the colour most of its pixels have, the glyph the
+// highest other index there (chafa's glyph turned round where it drew the background).
 #pragma once
 
 #include <cstdint>
@@ -20,13 +23,9 @@ struct SymbolCell {
 };
 
 // The framebuffer's picture (its mode's width x height) stretched over columns x rows
-// cells (each >= 1) of the given cell size; cells row by row from the top-left. With
-// colour false only the glyphs matter (the colours are 7 on 0).
+// cells (each >= 1) of the given cell size in terminal pixels; cells row by row from the
+// top-left. With colour false only the glyphs matter (the colours are 7 on 0).
 std::vector<SymbolCell> SymbolPicture(const graphics::Framebuffer& framebuffer, int columns,
                                       int rows, CellSize cell, bool colour);
-
-// The PC colour nearest to a packed 0xRRGGBB colour (squared distance; the lower index
-// on a tie).
-std::uint8_t NearestPcColour(std::uint32_t rgb);
 
 }  // namespace solunex::platform::terminal
