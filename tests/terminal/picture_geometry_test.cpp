@@ -137,11 +137,7 @@ TEST(FillStrip, OwnSizeCopiesThePictureAndBlackBeyondIt) {
 
 TEST(FillStrip, ScalingDownKeepsOnePixelLines) {
   graphics::Framebuffer& framebuffer = graphics::TheFramebuffer();
-  framebuffer.width = 640;
-  framebuffer.height = 480;
-  framebuffer.pixels.fill(0);
-  for (int y = 0; y < 480; ++y) framebuffer.pixels[y * graphics::kFramebufferWidth + 101] = 9;
-  for (int x = 0; x < 640; ++x) framebuffer.pixels[301 * graphics::kFramebufferWidth + x] = 14;
+  testing::DrawCrossOnBlack(framebuffer, 101, 9, 301, 14);
   const PictureGeometry g = FitPicture(640, 480, 80, 25, {8, 16}, 5);  // 505 x 379
   StripPixels strip;
   FillStrip(framebuffer, g, WholePicture(g), 0, PixelLayout::kRgb, strip);

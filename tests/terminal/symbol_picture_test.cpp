@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "harness/test_picture.h"
+
 namespace solunex::platform::terminal {
 namespace {
 
@@ -9,11 +11,7 @@ namespace {
 // nothing shows elsewhere.
 TEST(SymbolPicture, OnePixelLinesSurvive) {
   graphics::Framebuffer& framebuffer = graphics::TheFramebuffer();
-  framebuffer.width = 640;
-  framebuffer.height = 480;
-  framebuffer.pixels.fill(0);
-  for (int y = 0; y < 480; ++y) framebuffer.pixels[y * graphics::kFramebufferWidth + 333] = 14;
-  for (int x = 0; x < 640; ++x) framebuffer.pixels[100 * graphics::kFramebufferWidth + x] = 11;
+  testing::DrawCrossOnBlack(framebuffer, 333, 14, 100, 11);
   constexpr int kColumns = 80;
   constexpr int kRows = 24;
   const std::vector<SymbolCell> cells = SymbolPicture(framebuffer, kColumns, kRows, {8, 16}, true);

@@ -55,6 +55,16 @@ void DrawTestPicture(graphics::Framebuffer& framebuffer) {
   framebuffer.MarkChanged({0, 0, width - 1, height - 1});
 }
 
+void DrawCrossOnBlack(graphics::Framebuffer& framebuffer, int x, std::uint8_t columnColour, int y,
+                      std::uint8_t rowColour) {
+  framebuffer.width = graphics::kFramebufferWidth;
+  framebuffer.height = graphics::kFramebufferHeight;
+  framebuffer.pixels.fill(0);
+  for (int row = 0; row < framebuffer.height; ++row) Set(framebuffer, x, row, columnColour);
+  for (int column = 0; column < framebuffer.width; ++column) Set(framebuffer, column, y, rowColour);
+  framebuffer.MarkChanged({0, 0, framebuffer.width - 1, framebuffer.height - 1});
+}
+
 void ToggleLine(graphics::Framebuffer& framebuffer, int x) {
   for (int y = kLineTop; y <= kLineBottom; ++y) {
     std::uint8_t& pixel =

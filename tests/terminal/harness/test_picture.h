@@ -12,6 +12,11 @@ namespace solunex::platform::terminal::testing {
 // other pixel; a white frame on the outermost pixels. Marks it all changed.
 void DrawTestPicture(graphics::Framebuffer& framebuffer);
 
+// A 640 x 480 black picture crossed by two one-pixel lines: the whole column x in one
+// colour and the whole row y in another, drawn over it.
+void DrawCrossOnBlack(graphics::Framebuffer& framebuffer, int x, std::uint8_t columnColour, int y,
+                      std::uint8_t rowColour);
+
 // The column of the cursor-like line: its first position, and its rows (inclusive).
 constexpr int kLineColumn = 333;
 constexpr int kLineTop = 50;
