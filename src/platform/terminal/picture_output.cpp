@@ -31,6 +31,15 @@ PictureProtocol BestProtocol(const KnownAbilities& known, const TerminalAnswers&
   return PictureProtocol::kSymbols;
 }
 
+// Inside tmux the pane's own window size says least about the terminal's cells.
+CellSize CellFor(const OutputClues& clues) {
+  if (clues.insideTmux && clues.tmux && clues.tmux->cell) return *clues.tmux->cell;
+  if (!clues.insideTmux && clues.windowCell) return *clues.windowCell;
+  if (clues.answers.cell) return *clues.answers.cell;
+  if (clues.windowCell) return *clues.windowCell;
+  return kFallbackCell;
+}
+
 }  // namespace
 
 KnownAbilities AbilitiesFromEnvironment(char** environment) {
@@ -56,12 +65,7 @@ PictureOutput ChooseOutput(const OutputClues& clues) {
     output.paneTop = clues.tmux->paneTop;
     output.paneLeft = clues.tmux->paneLeft;
   }
-  const std::optional<CellSize> tmuxCell = clues.tmux ? clues.tmux->cell : std::nullopt;
-  // Inside tmux the pane's own window size says least about the terminal's cells.
-  output.cell =
-      clues.insideTmux
-          ? tmuxCell.value_or(clues.answers.cell.value_or(clues.windowCell.value_or(kFallbackCell)))
-          : clues.windowCell.value_or(clues.answers.cell.value_or(kFallbackCell));
+  output.cell = CellFor(clues);
   output.sixelDisplayModeWasSet =
       output.protocol == PictureProtocol::kSixel && clues.answers.sixelDisplayMode.value_or(false);
   return output;
