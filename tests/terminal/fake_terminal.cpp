@@ -26,16 +26,20 @@ std::filesystem::path MakeFolder() {
 }  // namespace
 
 FakeTerminal::FakeTerminal(const FakeTerminalOptions& options)
-    : answers_(options.answers), folder_(MakeFolder()), run_(folder_ / "harness") {
+    : folder_(MakeFolder()), run_(folder_ / "harness") {
+  if (!options.answers.empty()) answers_.push_back({kDeviceAttributesQuestion, options.answers});
+  for (const auto& [question, reply] : options.otherAnswers) answers_.push_back({question, reply});
   winsize size{};
   size.ws_col = static_cast<unsigned short>(options.columns);
   size.ws_row = static_cast<unsigned short>(options.rows);
   size.ws_xpixel = static_cast<unsigned short>(options.columns * options.cellWidth);
   size.ws_ypixel = static_cast<unsigned short>(options.rows * options.cellHeight);
   // The harness sees only what the terminal it plays would give it: no tmux, no hints.
+  const std::string harness = std::string(TERMINAL_HARNESS) + " " + run_.LogPath().string();
+  const std::string program =
+      options.around.empty() ? harness : options.around + " '" + harness + "'";
   const std::string script =
-      run_.Script("env -i PATH=/usr/bin:/bin LANG=C.UTF-8 TERM=" + options.term + " " +
-                  TERMINAL_HARNESS + " " + run_.LogPath().string());
+      run_.Script("env -i PATH=/usr/bin:/bin LANG=C.UTF-8 TERM=" + options.term + " " + program);
   const std::string directory = folder_.string();
   shell_ = forkpty(&master_, nullptr, nullptr, &size);
   if (shell_ == 0) {
@@ -66,10 +70,12 @@ void FakeTerminal::Pump(int milliseconds) {
     if (n <= 0) break;
     output_.append(buffer, static_cast<std::size_t>(n));
   }
-  for (std::size_t at = output_.find(kDeviceAttributesQuestion, questionsSeen_);
-       at != std::string::npos; at = output_.find(kDeviceAttributesQuestion, questionsSeen_)) {
-    questionsSeen_ = at + 1;
-    if (!answers_.empty()) Type(answers_);
+  for (Answer& answer : answers_) {
+    for (std::size_t at = output_.find(answer.question, answer.seen); at != std::string::npos;
+         at = output_.find(answer.question, answer.seen)) {
+      answer.seen = at + 1;
+      Type(answer.reply);
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "noted_run.h"
@@ -23,7 +24,12 @@ struct FakeTerminalOptions {
   int cellWidth = 10;  // pixels, reported in the window size
   int cellHeight = 20;
   // Sent each time the device attributes are asked for; empty: no answer at all.
-  std::string answers;
+  std::string answers{};
+  // Other questions ("\e[>c") and their answers.
+  std::vector<std::pair<std::string, std::string>> otherAnswers{};
+  // A command the harness runs under (tmux), given the harness's command line as one
+  // more word; empty: the harness runs in the terminal itself.
+  std::string around{};
 };
 
 class FakeTerminal {
@@ -56,13 +62,17 @@ class FakeTerminal {
   // Reads what has arrived (waiting up to the given time) and answers questions.
   void Pump(int milliseconds);
 
-  std::string answers_;
+  struct Answer {
+    std::string question;
+    std::string reply;
+    std::size_t seen = 0;  // where to look for the question next
+  };
+  std::vector<Answer> answers_;
   std::filesystem::path folder_;
   NotedRun run_;
   int master_ = -1;
   pid_t shell_ = 0;
   std::string output_;
-  std::size_t questionsSeen_ = 0;
 };
 
 }  // namespace solunex::platform::terminal::testing

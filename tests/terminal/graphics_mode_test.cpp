@@ -11,6 +11,7 @@
 #include "fake_terminal.h"
 #include "harness/test_picture.h"
 #include "image_decoding.h"
+#include "tmux_session.h"
 
 namespace solunex::platform::terminal::testing {
 namespace {
@@ -140,6 +141,42 @@ TEST_F(GraphicsMode, SixelPictureThenOneColumnOfCellsPerMoveThenTerminalBack) {
   EXPECT_NE(tail.find("\033[?80h"), std::string::npos) << "sixel display mode put back";
   EXPECT_NE(tail.find("\033[2 q"), std::string::npos) << "cursor style 2 put back";
   EXPECT_EQ(terminal.ModesAfter(), terminal.ModesBefore());
+}
+
+// Inside tmux with allow-passthrough on, attached from the test's terminal: the frontend
+// asks that terminal through tmux, and its images reach it unwrapped, at their cells.
+TEST_F(GraphicsMode, SixelThroughTmuxToTheTerminalItRunsIn) {
+  if (!TmuxServer::Available()) GTEST_SKIP() << "tmux is not installed";
+  const TmuxServer server("set -g allow-passthrough on\n");
+  // tmux asks its terminal for the second device attributes and the version: xterm's.
+  FakeTerminal terminal(
+      {.answers = kSixelXtermAnswers,
+       .otherAnswers = {{"\033[>c", "\033[>41;379;0c"}, {"\033[>q", "\033P>|XTerm(379)\033\\"}},
+       .around = server.Command() + " new-session -s passing"});
+  ASSERT_TRUE(terminal.WaitForLogLine("ready"));
+  ExpectedPicture picture;
+  terminal.Type("g");
+  const PlacedSequence whole = NextSixel(terminal, 0);
+  ASSERT_EQ(whole.row, 0);
+  ASSERT_EQ(whole.column, 0);
+  const std::optional<DecodedImage> wholeImage = DecodeSixel(whole.sequence);
+  ASSERT_TRUE(wholeImage.has_value());
+  ASSERT_EQ(wholeImage->width, 640);
+  ASSERT_EQ(wholeImage->height, 480);
+  ExpectShows(*wholeImage, 0, 0, picture, kSixelTolerance, "whole picture");
+
+  picture.MoveLine();
+  terminal.Type("l");
+  const PlacedSequence strip = NextSixel(terminal, whole.end);
+  ASSERT_EQ(strip.row, 2);
+  ASSERT_EQ(strip.column, 33);
+  const std::optional<DecodedImage> image = DecodeSixel(strip.sequence);
+  ASSERT_TRUE(image.has_value());
+  ExpectShows(*image, 2, 33, picture, kSixelTolerance, "strip");
+
+  terminal.Type("q");
+  ASSERT_TRUE(terminal.WaitForExit());
+  EXPECT_NE(terminal.Output().find("\033[?80h", strip.end), std::string::npos);
 }
 
 TEST_F(GraphicsMode, KittyImagesAndTheirRemoval) {

@@ -103,6 +103,13 @@ TEST_F(PixelImages, KittyPayloadIsTheStripInRgb) {
   }
 }
 
+TEST_F(PixelImages, Iterm2ImageCoversItsCellsExactly) {
+  const std::string image = Iterm2Image(Strip({30, 2, 5, 3}, 0, PixelLayout::kRgba), {10, 20});
+  EXPECT_TRUE(image.starts_with("\033]1337;File=inline=1;width=5;height=3;preserveAspectRatio=0:"))
+      << image.substr(0, 80);
+  EXPECT_TRUE(image.ends_with("\a"));
+}
+
 TEST(ThroughTmux, DoublesEveryEscapeInsideTheWrapper) {
   EXPECT_EQ(ThroughTmux("\033[?80l"), "\033Ptmux;\033\033[?80l\033\\");
   EXPECT_EQ(ThroughTmux("\033P0;1;0q#1!9~\033\\"),

@@ -283,6 +283,12 @@ TEST_F(TerminalFrontendInTmux, GraphicsAsSymbolsWithTheHintThenTheTextScreenWhol
     EXPECT_EQ(session->NextLogLine(seen), move.logged);
   }
 
+  // A larger terminal: the picture again over all of it, the hint on its new last row.
+  session->Resize(100, 30);
+  EXPECT_TRUE(
+      WaitFor([&] { return session->Capture().RowText(29).starts_with(kTmuxSymbolsHint); }));
+
+  session->Resize(80, 25);
   ASSERT_EQ(session->Press("x"), "120");
   ASSERT_TRUE(WaitFor([&] { return session->Capture().RowText(1) == "║☺►◄║"; }));
   const StyledScreen text = session->Capture();

@@ -135,13 +135,14 @@ bool TmuxServer::Available() {
   return std::system("tmux -V > /dev/null 2>&1") == 0;
 }
 
-TmuxServer::TmuxServer() {
+TmuxServer::TmuxServer(const std::string& extraConfiguration) {
   char folder[] = "/tmp/solunex-terminal-XXXXXX";
   if (mkdtemp(folder) != nullptr) folder_ = folder;
   std::ofstream config(folder_ / "tmux.conf");
   config << "set -g default-shell /bin/sh\n"
             "set -g default-terminal tmux-256color\n"
-            "set -s escape-time 0\n";
+            "set -s escape-time 0\n"
+         << extraConfiguration;
 }
 
 TmuxServer::~TmuxServer() {
@@ -150,9 +151,12 @@ TmuxServer::~TmuxServer() {
   std::filesystem::remove_all(folder_, ignored);
 }
 
+std::string TmuxServer::Command() const {
+  return "tmux -S " + (folder_ / "socket").string() + " -f " + (folder_ / "tmux.conf").string();
+}
+
 std::string TmuxServer::Run(const std::string& arguments) const {
-  return RunCommand("tmux -S " + (folder_ / "socket").string() + " -f " +
-                    (folder_ / "tmux.conf").string() + " " + arguments + " 2>&1");
+  return RunCommand(Command() + " " + arguments + " 2>&1");
 }
 
 HarnessSession::HarnessSession(const TmuxServer& server, const std::string& name,

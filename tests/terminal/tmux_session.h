@@ -42,13 +42,16 @@ bool WaitFor(const std::function<bool()>& condition);
 class TmuxServer {
  public:
   static bool Available();
-  TmuxServer();
+  // extraConfiguration: more lines for the server's configuration.
+  explicit TmuxServer(const std::string& extraConfiguration = "");
   ~TmuxServer();
   TmuxServer(const TmuxServer&) = delete;
   TmuxServer& operator=(const TmuxServer&) = delete;
 
   // Runs tmux with the arguments (a shell word list) on this server; returns its output.
   std::string Run(const std::string& arguments) const;
+  // The command line that runs tmux on this server, for a terminal to run.
+  std::string Command() const;
   const std::filesystem::path& Folder() const { return folder_; }
 
  private:
