@@ -65,6 +65,32 @@ void ExpectShows(const DecodedImage& image, int row, int column, const ExpectedP
   }
 }
 
+// Where an image should stand (its top-left cell) and its size in pixels.
+struct Placement {
+  int row;
+  int column;
+  int width;
+  int height;
+};
+constexpr Placement kWholePicture{0, 0, 640, 480};
+// The line's column of cells 330..339 from the cell row of its top (row 2, y 40) down to
+// that of its bottom (row 20): 380 rows, for sixel 384 (whole bands of six).
+constexpr Placement kLineCells{2, 33, 10, 380};
+constexpr Placement kLineCellsInSixel{2, 33, 10, 384};
+
+using Decoder = std::optional<DecodedImage> (*)(const std::string&);
+// The image stands at its cell, has its size and shows the picture there.
+void ExpectImage(const PlacedSequence& placed, Decoder decode, const Placement& expected,
+                 const ExpectedPicture& picture, int tolerance, const char* what) {
+  ASSERT_EQ(placed.row, expected.row) << what;
+  ASSERT_EQ(placed.column, expected.column) << what;
+  const std::optional<DecodedImage> image = decode(placed.sequence);
+  ASSERT_TRUE(image.has_value()) << what;
+  ASSERT_EQ(image->width, expected.width) << what;
+  ASSERT_EQ(image->height, expected.height) << what;
+  ExpectShows(*image, expected.row, expected.column, picture, tolerance, what);
+}
+
 // The next image that find finds in the output from the given position, waiting for it.
 using ImageFinder = std::vector<PlacedSequence> (*)(std::string_view, std::size_t);
 PlacedSequence NextImage(FakeTerminal& terminal, ImageFinder find, std::size_t from) {
@@ -101,30 +127,16 @@ TEST_F(GraphicsMode, SixelPictureThenOneColumnOfCellsPerMoveThenTerminalBack) {
   const std::size_t scrolling = terminal.WaitForText("\033[?80l");
   ASSERT_NE(scrolling, std::string::npos);
   const PlacedSequence whole = NextSixel(terminal, scrolling);
-  ASSERT_EQ(whole.row, 0);
-  ASSERT_EQ(whole.column, 0);
-  const std::optional<DecodedImage> wholeImage = DecodeSixel(whole.sequence);
-  ASSERT_TRUE(wholeImage.has_value());
-  ASSERT_EQ(wholeImage->width, 640);
-  ASSERT_EQ(wholeImage->height, 480);
-  ExpectShows(*wholeImage, 0, 0, picture, kSixelTolerance, "whole picture");
+  ExpectImage(whole, DecodeSixel, kWholePicture, picture, kSixelTolerance, "whole picture");
   EXPECT_LT(whole.sequence.size(), 40u * 1024);
 
-  // The line at 333, then moved to 334: each time the one column of cells 330..339 from
-  // the cell row of its top (row 2, y 40) down to that of its bottom (row 20), padded
-  // to whole sixel bands (384 rows).
+  // The line at 333, then moved to 334: each time only its column of cells.
   std::size_t from = whole.end;
-  for (int move = 0; move < 2; ++move) {
+  for (const char* move : {"line drawn", "line moved"}) {
     picture.MoveLine();
     terminal.Type("l");
     const PlacedSequence strip = NextSixel(terminal, from);
-    ASSERT_EQ(strip.row, 2) << "move " << move;
-    ASSERT_EQ(strip.column, 33) << "move " << move;
-    const std::optional<DecodedImage> image = DecodeSixel(strip.sequence);
-    ASSERT_TRUE(image.has_value());
-    EXPECT_EQ(image->width, 10);
-    EXPECT_EQ(image->height, 384);
-    ExpectShows(*image, 2, 33, picture, kSixelTolerance, "strip");
+    ExpectImage(strip, DecodeSixel, kLineCellsInSixel, picture, kSixelTolerance, move);
     EXPECT_LT(strip.sequence.size(), kColumnChangeBudget);
     from = strip.end;
   }
@@ -157,22 +169,12 @@ TEST_F(GraphicsMode, SixelThroughTmuxToTheTerminalItRunsIn) {
   ExpectedPicture picture;
   terminal.Type("g");
   const PlacedSequence whole = NextSixel(terminal, 0);
-  ASSERT_EQ(whole.row, 0);
-  ASSERT_EQ(whole.column, 0);
-  const std::optional<DecodedImage> wholeImage = DecodeSixel(whole.sequence);
-  ASSERT_TRUE(wholeImage.has_value());
-  ASSERT_EQ(wholeImage->width, 640);
-  ASSERT_EQ(wholeImage->height, 480);
-  ExpectShows(*wholeImage, 0, 0, picture, kSixelTolerance, "whole picture");
+  ExpectImage(whole, DecodeSixel, kWholePicture, picture, kSixelTolerance, "whole picture");
 
   picture.MoveLine();
   terminal.Type("l");
   const PlacedSequence strip = NextSixel(terminal, whole.end);
-  ASSERT_EQ(strip.row, 2);
-  ASSERT_EQ(strip.column, 33);
-  const std::optional<DecodedImage> image = DecodeSixel(strip.sequence);
-  ASSERT_TRUE(image.has_value());
-  ExpectShows(*image, 2, 33, picture, kSixelTolerance, "strip");
+  ExpectImage(strip, DecodeSixel, kLineCellsInSixel, picture, kSixelTolerance, "line");
 
   terminal.Type("q");
   ASSERT_TRUE(terminal.WaitForExit());
@@ -185,26 +187,14 @@ TEST_F(GraphicsMode, KittyImagesAndTheirRemoval) {
   ExpectedPicture picture;
   terminal.Type("g");
   const PlacedSequence whole = NextKittyImage(terminal, 0);
-  ASSERT_EQ(whole.row, 0);
-  ASSERT_EQ(whole.column, 0);
-  const std::optional<DecodedImage> wholeImage = DecodeKitty(whole.sequence);
-  ASSERT_TRUE(wholeImage.has_value());
-  ASSERT_EQ(wholeImage->width, 640);
-  ASSERT_EQ(wholeImage->height, 480);
-  ExpectShows(*wholeImage, 0, 0, picture, 0, "whole picture");
+  ExpectImage(whole, DecodeKitty, kWholePicture, picture, 0, "whole picture");
 
   picture.MoveLine();
   terminal.Type("l");
   const PlacedSequence strip = NextKittyImage(terminal, whole.end);
-  ASSERT_EQ(strip.row, 2);
-  ASSERT_EQ(strip.column, 33);
+  ExpectImage(strip, DecodeKitty, kLineCells, picture, 0, "line");
   // A later image, so that it lies over the whole picture.
   EXPECT_GT(std::stoi(KittyKey(strip.sequence, "i")), std::stoi(KittyKey(whole.sequence, "i")));
-  const std::optional<DecodedImage> image = DecodeKitty(strip.sequence);
-  ASSERT_TRUE(image.has_value());
-  EXPECT_EQ(image->width, 10);
-  EXPECT_EQ(image->height, 380);
-  ExpectShows(*image, 2, 33, picture, 0, "strip");
 
   terminal.Type("x");
   ASSERT_TRUE(terminal.WaitForLogLine("text"));
