@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "platform/graphics/framebuffer.h"
@@ -51,9 +50,10 @@ std::string AtCell(const CellBox& box) {
   return CursorTo(output.paneTop + box.row, output.paneLeft + box.column);
 }
 
-void FillScreen(int lastRow) {
+// Every cell blank on black, as the screen around the picture.
+void FillScreen() {
   const CellLook black = PictureLook(kHintColour, kBlack, PainterColours());
-  for (int row = 0; row <= lastRow; ++row) {
+  for (int row = 0; row < LINES; ++row) {
     for (int column = 0; column < COLS; ++column) DrawPictureCell(row, column, U' ', black);
   }
 }
@@ -132,12 +132,12 @@ void ShowWhole() {
   if (!WithPixels()) {
     symbolColumns = columns;
     symbolRows = std::max(rows - 1, 1);
-    FillScreen(rows - 1);
+    FillScreen();
     if (rows > 1) DrawHint();
     DrawSymbols();
     return;
   }
-  FillScreen(rows - 1);
+  FillScreen();
   ShowPictureCells();
   const bool sixel = output.protocol == PictureProtocol::kSixel;
   geometry = FitPicture(framebuffer.width, framebuffer.height, columns, rows, output.cell,
