@@ -2,6 +2,7 @@
 
 #include <png.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -169,10 +170,18 @@ std::optional<DecodedImage> DecodeKitty(const std::string& commands) {
   const std::string out = TempPath(".rgb");
   WriteFile(in, payload);
   const bool decoded = std::system(("base64 -d " + in + " > " + out).c_str()) == 0;
-  const std::string rgb = decoded ? ReadFile(out) : "";
+  const std::string deflated = decoded ? ReadFile(out) : "";
   std::remove(in.c_str());
   std::remove(out.c_str());
-  if (rgb.size() != static_cast<std::size_t>(image.width) * image.height * 3) return std::nullopt;
+  // The payload is deflated (o=z): zlib's own inflate gives the RGB bytes back.
+  if (KittyKey(commands, "o") != "z") return std::nullopt;
+  std::string rgb(static_cast<std::size_t>(image.width) * image.height * 3, '\0');
+  uLongf size = static_cast<uLongf>(rgb.size());
+  if (uncompress(reinterpret_cast<Bytef*>(rgb.data()), &size,
+                 reinterpret_cast<const Bytef*>(deflated.data()),
+                 static_cast<uLong>(deflated.size())) != Z_OK ||
+      size != rgb.size())
+    return std::nullopt;
   for (std::size_t i = 0; i < rgb.size(); i += 3) {
     image.pixels.push_back({static_cast<std::uint8_t>(rgb[i]),
                             static_cast<std::uint8_t>(rgb[i + 1]),

@@ -1,6 +1,7 @@
 #include "platform/terminal/pixel_images.h"
 
 #include <chafa.h>
+#include <zlib.h>
 
 #include <bitset>
 #include <cassert>
@@ -13,6 +14,8 @@ namespace {
 
 constexpr int kSixelBandHeight = 6;
 constexpr std::size_t kKittyChunk = 4096;
+// Fast deflate: the pictures are long runs of a few colours.
+constexpr int kKittyCompression = 1;
 // Below this many pixels chafa's worker threads cost more than they save.
 constexpr int kThreadedPixels = 64 * 1024;
 constexpr int kEncoderThreads = 4;
@@ -136,15 +139,22 @@ std::string Iterm2Image(const StripPixels& rgba, CellSize cell) {
 std::vector<std::string> KittyImage(const StripPixels& rgb, std::uint32_t imageId) {
   assert(imageId >= 1);
   assert(static_cast<std::size_t>(rgb.width) * rgb.height * 3 == rgb.bytes.size());
+  // The strip deflated (its runs of one colour shrink to a few bytes), then in base64.
+  uLongf packedSize = compressBound(static_cast<uLong>(rgb.bytes.size()));
+  std::vector<std::uint8_t> packed(packedSize);
+  const int status = compress2(packed.data(), &packedSize, rgb.bytes.data(),
+                               static_cast<uLong>(rgb.bytes.size()), kKittyCompression);
+  assert(status == Z_OK);
+  (void)status;
   std::string payload;
-  AppendBase64(payload, rgb.bytes.data(), rgb.bytes.size());
+  AppendBase64(payload, packed.data(), packedSize);
   std::vector<std::string> commands;
   for (std::size_t at = 0; at < payload.size() || commands.empty(); at += kKittyChunk) {
     const bool last = at + kKittyChunk >= payload.size();
     std::string command = "\033_G";
     if (commands.empty()) {
       char keys[96];
-      std::snprintf(keys, sizeof keys, "a=T,f=24,s=%d,v=%d,i=%u,q=2,C=1,", rgb.width, rgb.height,
+      std::snprintf(keys, sizeof keys, "a=T,f=24,o=z,s=%d,v=%d,i=%u,q=2,C=1,", rgb.width, rgb.height,
                     imageId);
       command += keys;
     }

@@ -23,7 +23,7 @@ std::string SixelImage(const StripPixels& rgba);
 // shown over exactly those cells.
 std::string Iterm2Image(const StripPixels& rgba, CellSize cell);
 
-// Kitty graphics commands that send an RGB strip as image imageId (>= 1) and show it at
+// Kitty graphics commands that send an RGB strip, deflated, as image imageId (>= 1) and show it at
 // the cursor at its own size, over earlier images of lower ids, leaving the cursor
 // where it is and asking the terminal not to answer. One command a chunk of at most
 // 4096 base64 characters, so that each can pass through tmux on its own.
