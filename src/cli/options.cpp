@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <map>
 
 #include "platform/clock.h"
 
@@ -30,6 +31,15 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
   app.add_option("--screens", options.screensDirectory,
                  "directory for a record of the screen at every wait for a key")
       ->needs(headless);
+  app.add_option("--png", options.pngFile, "write the last graphics screen to this PNG file")
+      ->needs(headless);
+  const std::map<std::string, platform::graphics::ScreenMode> screens = {
+      {"vga", platform::graphics::ScreenMode::kVga},
+      {"ega", platform::graphics::ScreenMode::kEga},
+      {"cga", platform::graphics::ScreenMode::kCga}};
+  app.add_option("--screen", options.screen, "graphics mode the chart finds: vga (640 x 480), "
+                                             "ega (640 x 350) or cga (640 x 200)")
+      ->transform(CLI::CheckedTransformer(screens, CLI::ignore_case));
   app.add_option("--now", now, "fixed local clock, e.g. 1994-06-20T09:00");
 
   ReportOptions report;

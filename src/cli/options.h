@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/report.h"
+#include "platform/graphics/graphics.h"
 
 namespace solunex::cli {
 
@@ -14,6 +15,8 @@ struct Options {
   std::string keysFile;
   std::optional<std::string> keysText;
   std::string screensDirectory;
+  std::string pngFile;  // the last graphics screen as PNG at the end (headless)
+  platform::graphics::ScreenMode screen = platform::graphics::ScreenMode::kVga;
   std::optional<std::int64_t> now;  // fixed clock, seconds since 1970 UTC
   std::optional<ReportOptions> report;  // the report command instead of the screen
 };

@@ -7,8 +7,10 @@
 #include <system_error>
 
 #include "platform/clock.h"
+#include "platform/graphics/graphics.h"
 #include "platform/headless_frontend.h"
 #include "platform/key_script.h"
+#include "platform/png/png_writer.h"
 #include "platform/terminal/terminal_frontend.h"
 #include "shell/shell.h"
 
@@ -59,6 +61,13 @@ int RunHeadless(const Options& options) {
     std::fprintf(stderr, "solunex: %s\n", frontend.WriteError().c_str());
     return kFailure;
   }
+  if (!options.pngFile.empty()) {
+    std::string error = "--png " + options.pngFile + ": no graphics screen was shown";
+    if (!frontend.LastPicture() || !platform::png::WritePng(*frontend.LastPicture(), options.pngFile, error)) {
+      std::fprintf(stderr, "solunex: %s\n", error.c_str());
+      return kFailure;
+    }
+  }
   return Finish(outcome);
 }
 
@@ -80,6 +89,7 @@ int RunInTerminal() {
 
 int Run(const Options& options) {
   if (options.now) platform::SetFixedNow(options.now);
+  platform::graphics::SetDetectedMode(options.screen);
   if (options.report) return RunReport(*options.report);
   return options.headless ? RunHeadless(options) : RunInTerminal();
 }

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/keys.h"
+#include "platform/png/png_writer.h"
 
 namespace solunex::platform {
 
@@ -39,14 +40,31 @@ void HeadlessFrontend::Pause(int milliseconds) {
   AdvanceFixedNow(milliseconds / 1000);
 }
 
+bool HeadlessFrontend::EnterGraphics() {
+  inGraphics_ = true;
+  return true;
+}
+
+void HeadlessFrontend::LeaveGraphics() {
+  if (inGraphics_) lastPicture_ = graphics::TheFramebuffer();
+  inGraphics_ = false;
+}
+
 void HeadlessFrontend::Record() {
   records_.push_back(CaptureScreen());
+  if (inGraphics_) lastPicture_ = graphics::TheFramebuffer();
   if (!directory_) return;
   char name[32];
-  std::snprintf(name, sizeof name, "screen-%04zu.txt", records_.size());
-  std::ofstream out(*directory_ / name, std::ios::binary);
+  std::snprintf(name, sizeof name, "screen-%04zu.%s", records_.size(), inGraphics_ ? "png" : "txt");
+  const std::filesystem::path path = *directory_ / name;
+  if (inGraphics_) {
+    std::string error;
+    if (!png::WritePng(*lastPicture_, path, error)) writeError_ = error;
+    return;
+  }
+  std::ofstream out(path, std::ios::binary);
   out << FormatScreenRecord(records_.back());
-  if (!out) writeError_ = "cannot write screen record " + (*directory_ / name).string();
+  if (!out) writeError_ = "cannot write screen record " + path.string();
 }
 
 void HeadlessFrontend::Deliver(const ScriptEvent& event) {

@@ -1,0 +1,38 @@
+// The rasteriser under the drawing operations: one shape (a line, a rectangle, a text)
+// at a time is plotted into TheFramebuffer(), clipped to the mode's screen, and the
+// rectangle it touched is marked changed when the shape ends. In exclusive-or mode each
+// pixel is toggled at most once per shape, however often the shape plots it, so strokes
+// that meet or overlap leave no holes.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/graphics/framebuffer.h"
+#include "platform/graphics/graphics.h"
+
+namespace solunex::platform::graphics {
+
+struct Shape {
+  WriteMode mode = WriteMode::kCopy;
+  std::uint8_t colour = 0;  // 0-15
+  std::uint16_t stamp = 0;  // marks this shape's pixels in exclusive-or mode
+  PixelRect touched;        // the clipped bounds of what was plotted
+};
+
+// Starts a shape in a write mode and colour (taken modulo 16).
+Shape BeginShape(WriteMode mode, int colour);
+// Plots one pixel of the shape; nothing outside the screen. Coordinates may be far
+// outside (64-bit so that line arithmetic can pass them without overflow).
+void Plot(Shape& shape, std::int64_t x, std::int64_t y);
+// Plots the line from (x1, y1) to (x2, y2), both end points included. Pixel i from the
+// first end point (i = 0, 1, ...) is drawn when bit 15 - (i mod 16) of pattern is 1. The
+// line steps along its major axis (x when |x2 - x1| >= |y2 - y1|, else y) and takes the
+// minor coordinate nearest the exact line, halves rounded toward the first end point.
+// Thick lines add the pixels one above and below (x major) or left and right (y major).
+// Only the part inside the screen is stepped through, so far-away end points cost nothing.
+void PlotLine(Shape& shape, int x1, int y1, int x2, int y2, std::uint16_t pattern,
+              LineWidth width);
+// Marks what the shape touched as changed on the framebuffer.
+void EndShape(const Shape& shape);
+
+}  // namespace solunex::platform::graphics

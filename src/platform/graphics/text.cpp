@@ -1,0 +1,266 @@
+// Text in the linked-in fonts: style, justification, metrics and drawing.
+//
+// Sizes of the stroked faces: size 4 draws one glyph unit per pixel for the triplex and
+// sans-serif faces (capitals 22 rows) and one third of a unit for the small face
+// (capitals 8 rows); size n scales that by kSizeTwelfths[n] / 12, so capitals of the
+// large faces take 12, 15, 18, 22, 27, 33, 38, 43, 54 and 64 rows at sizes 1 to 10.
+// Size 0 is size 4 times the user scaling.
+#include <array>
+#include <cassert>
+#include <cstdint>
+
+#include "platform/graphics/bitmap_fonts.h"
+#include "platform/graphics/drawing_state.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/raster.h"
+#include "platform/graphics/stroked_fonts.h"
+
+namespace solunex::platform::graphics {
+namespace {
+
+constexpr int kMaxTextSize = 10;
+constexpr int kBitmapCell = 8;
+constexpr std::array<int, kMaxTextSize + 1> kSizeTwelfths = {12, 6, 8, 10, 12, 15, 18, 21, 24, 30, 36};
+
+// What the stroked faces draw for code-page-437 codes 128..255: the nearest ASCII
+// look-alike (accented letters as their base letter, box lines as | - +), or a blank.
+constexpr char kCp437LookAlike[] =
+    "CueaaaaceeeiiiAA"   // 80
+    "E  ooouuyOUcLY f"   // 90
+    "aiounNao?--  !<>"   // A0
+    "   |++++++|+++++"   // B0
+    "++++-++++++++-++"   // C0
+    "+++++++++++     "   // D0
+    "a     u         "   // E0
+    "=      ~ .. n2  ";  // F0
+static_assert(sizeof kCp437LookAlike == 128 + 1);
+
+// A length in pixels: units times numerator / denominator, halves away from zero.
+struct Ratio {
+  std::int64_t numerator;
+  std::int64_t denominator;
+};
+
+int ScaleUnits(std::int64_t units, Ratio ratio) {
+  assert(ratio.numerator > 0 && ratio.denominator > 0);
+  const std::int64_t twice = 2 * units * ratio.numerator;
+  const std::int64_t rounded = twice >= 0 ? (twice + ratio.denominator) / (2 * ratio.denominator)
+                                          : -((-twice + ratio.denominator) / (2 * ratio.denominator));
+  return static_cast<int>(rounded);
+}
+
+bool ValidFont(Font font) {
+  switch (font) {
+    case Font::kDefault:
+    case Font::kTriplex:
+    case Font::kSmall:
+    case Font::kSansSerif:
+      return true;
+  }
+  return false;
+}
+
+const StrokedFace* FaceOf(Font font) {
+  switch (font) {
+    case Font::kTriplex:
+      return &TriplexFace();
+    case Font::kSansSerif:
+      return &SansSerifFace();
+    case Font::kSmall:
+      return &SmallFace();
+    case Font::kDefault:
+      break;
+  }
+  return nullptr;
+}
+
+// Pixels per glyph unit at size 4 (and at size 0 before the user scaling).
+Ratio FaceScale(Font font) { return font == Font::kSmall ? Ratio{1, 3} : Ratio{1, 1}; }
+
+// The scale of a stroked face along the text (x) and across it (y).
+struct StrokedScale {
+  Ratio along;
+  Ratio across;
+};
+
+StrokedScale ScaleOf(const TextStyle& style) {
+  const Ratio face = FaceScale(style.font);
+  const std::int64_t twelfths = kSizeTwelfths[static_cast<std::size_t>(style.size)];
+  const Ratio sized{face.numerator * twelfths, face.denominator * 12};
+  if (style.size != 0) return {sized, sized};
+  return {{sized.numerator * style.xMultiply, sized.denominator * style.xDivide},
+          {sized.numerator * style.yMultiply, sized.denominator * style.yDivide}};
+}
+
+int BitmapSize(const TextStyle& style) { return style.size == 0 ? 1 : style.size; }
+
+// The glyph a stroked face draws for a code-page-437 byte.
+const StrokedGlyph& StrokedGlyphOf(const StrokedFace& face, std::uint8_t byte) {
+  char code = ' ';
+  if (byte >= kFirstStrokedCode && byte < kFirstStrokedCode + kStrokedGlyphCount) {
+    code = static_cast<char>(byte);
+  } else if (byte >= 128) {
+    code = kCp437LookAlike[byte - 128];
+  }
+  const int index = static_cast<unsigned char>(code) - kFirstStrokedCode;
+  assert(index >= 0 && index < kStrokedGlyphCount);
+  return face.glyphs[static_cast<std::size_t>(index)];
+}
+
+// Pixels along the writing direction.
+int TextLength(const TextStyle& style, std::string_view text) {
+  const StrokedFace* face = FaceOf(style.font);
+  if (face == nullptr)
+    return static_cast<int>(text.size()) * kBitmapCell * BitmapSize(style);
+  std::int64_t units = 0;
+  for (const char c : text) units += StrokedGlyphOf(*face, static_cast<std::uint8_t>(c)).advance;
+  return ScaleUnits(units, ScaleOf(style).along);
+}
+
+// Pixels across the writing direction: the bitmap cell, or the rows of a capital.
+int TextThickness(const TextStyle& style) {
+  const StrokedFace* face = FaceOf(style.font);
+  if (face == nullptr) return kBitmapCell * BitmapSize(style);
+  return ScaleUnits(face->capitalHeight, ScaleOf(style).across) + 1;
+}
+
+// Where text-space pixel (u along the text from its start, v across it from its top)
+// lands on the screen, once the text's box is placed by the justification.
+struct Placement {
+  TextDirection direction;
+  int left;
+  int top;
+  int boxHeight;
+  int X(int u, int v) const { return direction == TextDirection::kHorizontal ? left + u : left + v; }
+  int Y(int u, int v) const {
+    return direction == TextDirection::kHorizontal ? top + v : top + boxHeight - 1 - u;
+  }
+};
+
+Placement PlaceText(const TextStyle& style, int x, int y, int length, int thickness) {
+  const bool horizontal = style.direction == TextDirection::kHorizontal;
+  const int boxWidth = horizontal ? length : thickness;
+  const int boxHeight = horizontal ? thickness : length;
+  Placement place{style.direction, x, y, boxHeight};
+  switch (style.horizontal) {
+    case HorizontalJustify::kLeft:
+      break;
+    case HorizontalJustify::kCentre:
+      place.left = x - boxWidth / 2;
+      break;
+    case HorizontalJustify::kRight:
+      place.left = x - boxWidth + 1;
+      break;
+  }
+  switch (style.vertical) {
+    case VerticalJustify::kTop:
+      break;
+    case VerticalJustify::kCentre:
+      place.top = y - boxHeight / 2;
+      break;
+    case VerticalJustify::kBottom:
+      place.top = y - boxHeight + 1;
+      break;
+  }
+  return place;
+}
+
+void DrawBitmapText(Shape& shape, const Placement& place, int size, std::string_view text) {
+  const auto font = Font8x8();
+  const int cell = kBitmapCell * size;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::size_t glyph = static_cast<std::uint8_t>(text[i]) * std::size_t{kBitmapCell};
+    const int start = static_cast<int>(i) * cell;
+    for (int row = 0; row < kBitmapCell; ++row) {
+      const std::uint8_t bits = font[glyph + static_cast<std::size_t>(row)];
+      for (int column = 0; column < kBitmapCell; ++column) {
+        if (!(bits & (0x80 >> column))) continue;
+        for (int dv = 0; dv < size; ++dv)
+          for (int du = 0; du < size; ++du) {
+            const int u = start + column * size + du;
+            const int v = row * size + dv;
+            Plot(shape, place.X(u, v), place.Y(u, v));
+          }
+      }
+    }
+  }
+}
+
+void DrawStrokedText(Shape& shape, const Placement& place, const StrokedFace& face,
+                     const StrokedScale& scale, std::string_view text) {
+  std::int64_t pen = 0;  // glyph units from the text's start to this glyph's left bound
+  for (const char c : text) {
+    const StrokedGlyph& glyph = StrokedGlyphOf(face, static_cast<std::uint8_t>(c));
+    assert(glyph.firstPoint + glyph.pointCount <= face.points.size());
+    bool penDown = false;
+    int lastX = 0;
+    int lastY = 0;
+    for (int p = 0; p < glyph.pointCount; ++p) {
+      const StrokePoint& point = face.points[glyph.firstPoint + static_cast<std::size_t>(p)];
+      if (point.x == kPenUp) {
+        penDown = false;
+        continue;
+      }
+      const int u = ScaleUnits(pen + point.x, scale.along);
+      const int v = ScaleUnits(point.y, scale.across);
+      const int x = place.X(u, v);
+      const int y = place.Y(u, v);
+      if (penDown) PlotLine(shape, lastX, lastY, x, y, LinePattern(LineStyle::kSolid), LineWidth::kNormal);
+      penDown = true;
+      lastX = x;
+      lastY = y;
+    }
+    pen += glyph.advance;
+  }
+}
+
+}  // namespace
+
+void SetTextStyle(Font font, TextDirection direction, int size) {
+  if (!ValidFont(font)) {
+    RecordFailure(GraphicsStatus::kInvalidFont);
+    return;
+  }
+  if (size < 0 || size > kMaxTextSize) {
+    RecordFailure(GraphicsStatus::kInvalidTextSize);
+    return;
+  }
+  TextStyle& style = State().text;
+  style.font = font;
+  style.direction = direction;
+  style.size = size;
+}
+
+void SetUserTextScale(int xMultiply, int xDivide, int yMultiply, int yDivide) {
+  assert(xMultiply > 0 && xDivide > 0 && yMultiply > 0 && yDivide > 0);
+  TextStyle& style = State().text;
+  style.xMultiply = xMultiply;
+  style.xDivide = xDivide;
+  style.yMultiply = yMultiply;
+  style.yDivide = yDivide;
+}
+
+void SetTextJustify(HorizontalJustify horizontal, VerticalJustify vertical) {
+  State().text.horizontal = horizontal;
+  State().text.vertical = vertical;
+}
+
+void WriteText(int x, int y, std::string_view text) {
+  if (!RequireOpen()) return;
+  const DrawingState& state = State();
+  const TextStyle& style = state.text;
+  const Placement place = PlaceText(style, x, y, TextLength(style, text), TextThickness(style));
+  Shape shape = BeginShape(state.writeMode, state.colour);
+  if (const StrokedFace* face = FaceOf(style.font)) {
+    DrawStrokedText(shape, place, *face, ScaleOf(style), text);
+  } else {
+    DrawBitmapText(shape, place, BitmapSize(style), text);
+  }
+  EndShape(shape);
+}
+
+int TextWidth(std::string_view text) { return TextLength(State().text, text); }
+
+int TextHeight(std::string_view) { return TextThickness(State().text); }
+
+}  // namespace solunex::platform::graphics

@@ -1,0 +1,102 @@
+#include "platform/png/png_writer.h"
+
+#include <png.h>
+
+#include <array>
+#include <cassert>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+#include <vector>
+
+namespace solunex::platform::png {
+namespace {
+
+constexpr int kBitsPerPixel = 4;
+
+struct ErrorText {
+  std::array<char, 200> text{};
+};
+
+// libpng's error callback: keeps the message and jumps back into Encode.
+void OnError(png_structp png, png_const_charp message) {
+  auto* error = static_cast<ErrorText*>(png_get_error_ptr(png));
+  std::snprintf(error->text.data(), error->text.size(), "%s", message);
+  png_longjmp(png, 1);
+}
+
+void OnWarning(png_structp, png_const_charp) {}
+
+// The libpng calls. Everything with a destructor lives in the caller, so the jump out
+// of an error crosses only this frame.
+bool Encode(std::FILE* file, int width, int height, png_bytepp rows, png_const_colorp palette,
+            ErrorText& error) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, OnError, OnWarning);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr) {
+    png_destroy_write_struct(&png, nullptr);
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height),
+               kBitsPerPixel, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_PLTE(png, info, palette, graphics::kPaletteSize);
+  png_write_info(png, info);
+  png_write_image(png, rows);
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace
+
+bool WritePng(const graphics::Framebuffer& framebuffer, const std::filesystem::path& path,
+              std::string& error) {
+  const int width = framebuffer.width;
+  const int height = framebuffer.height;
+  assert(width > 0 && width <= graphics::kFramebufferWidth && width % 2 == 0);
+  assert(height > 0 && height <= graphics::kFramebufferHeight);
+
+  // Two pixels a byte, the left one in the high half.
+  const std::size_t rowBytes = static_cast<std::size_t>(width) / 2;
+  std::vector<png_byte> packed(rowBytes * static_cast<std::size_t>(height));
+  std::vector<png_bytep> rows(static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    png_bytep row = &packed[static_cast<std::size_t>(y) * rowBytes];
+    rows[static_cast<std::size_t>(y)] = row;
+    for (int x = 0; x < width; x += 2)
+      row[x / 2] = static_cast<png_byte>((framebuffer.At(x, y) << 4) | framebuffer.At(x + 1, y));
+  }
+  std::array<png_color, graphics::kPaletteSize> palette;
+  for (int i = 0; i < graphics::kPaletteSize; ++i) {
+    const graphics::Rgb& rgb = graphics::kPcPalette[static_cast<std::size_t>(i)];
+    palette[static_cast<std::size_t>(i)] = {rgb.red, rgb.green, rgb.blue};
+  }
+
+  const std::string name = path.string();
+  std::FILE* file = std::fopen(name.c_str(), "wb");
+  if (file == nullptr) {
+    error = "cannot write PNG " + name + ": " + std::strerror(errno);
+    return false;
+  }
+  ErrorText failure;
+  const bool encoded = Encode(file, width, height, rows.data(), palette.data(), failure);
+  const bool written = std::ferror(file) == 0;
+  const bool closed = std::fclose(file) == 0;
+  if (encoded && written && closed) return true;
+  const int cause = errno;
+  error = "cannot write PNG " + name + ": " +
+          (failure.text[0] != '\0' ? std::string(failure.text.data()) : std::strerror(cause));
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
+  return false;
+}
+
+}  // namespace solunex::platform::png
