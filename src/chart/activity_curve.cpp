@@ -30,8 +30,8 @@ std::size_t At(int column) {
 
 // Adds amount to the columns centre - before .. centre + after that lie within
 // low..high, and records the run.
-void AddBump(std::vector<Bump>& bumps, Factor factor, int centre, int before, int after,
-             int low, int high, float amount) {
+void AddBump(std::vector<Bump>& bumps, Factor factor, int centre, int before, int after, int low,
+             int high, float amount) {
   const int first = std::max(centre - before, low);
   const int last = std::min(centre + after, high);
   for (int c = first; c <= last; ++c) activityCurve[At(c)] += amount;
@@ -191,10 +191,9 @@ void SmoothActivityCurve(PlotMode mode, int curveScale, void (*toggleWorking)())
   for (int pass = 0; pass < kSmoothingPasses; ++pass) {
     toggleWorking();
     for (int i = kSmoothedFirst; i <= kSmoothedLast; ++i)
-      smoothingWork[At(i)] =
-          0.1 * smoothingSource[At(i - 2)] + 0.2 * smoothingSource[At(i - 1)] +
-          0.4 * smoothingSource[At(i)] + 0.2 * smoothingSource[At(i + 1)] +
-          0.1 * smoothingSource[At(i + 2)];
+      smoothingWork[At(i)] = 0.1 * smoothingSource[At(i - 2)] + 0.2 * smoothingSource[At(i - 1)] +
+                             0.4 * smoothingSource[At(i)] + 0.2 * smoothingSource[At(i + 1)] +
+                             0.1 * smoothingSource[At(i + 2)];
     smoothingSource = smoothingWork;
   }
   for (int i = 0; i < kChartColumns; ++i)

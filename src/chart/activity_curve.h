@@ -49,7 +49,7 @@ struct SweepInputs {
   CurveDays days;
   std::int64_t chartStart = 0;  // column 1's instant, seconds since 1970 UTC
   LocalClock clock = nullptr;
-  TideInput tide;               // used in the tide mode only, where heights must be set
+  TideInput tide;  // used in the tide mode only, where heights must be set
 };
 
 // The display steps the sweep calls, in sweep order for a column k (1..638); every step

@@ -6,6 +6,7 @@
 namespace solunex::chart {
 
 // Breakpoints are day, value, slope per 4 days.
+// clang-format off
 const std::array<SpeciesSeason, kSpeciesCount> SpeciesSeasons = {{
     {"Catfish",
      {{{0, 2, 1}, {97, 25, 6}, {133, 80, -5}, {157, 50, 0},
@@ -62,6 +63,7 @@ const std::array<SpeciesSeason, kSpeciesCount> SpeciesSeasons = {{
      {{{0, 0, 0}, {105, 0, 4}, {158, 50, -8}, {190, 10, 0},
        {258, 10, 6}, {279, 40, -4}, {325, 0, 0}, {365, 0, 0}}}},
 }};
+// clang-format on
 
 namespace {
 
@@ -89,11 +91,12 @@ std::vector<RankedSpecies> RankSpecies(SpeciesGroup group, int dayNumber) {
   const int count = inland ? kInlandCount : kCoastalCount;
   std::vector<RankedSpecies> ranked;
   for (int row = first; row < first + count; ++row)
-    ranked.push_back({SpeciesSeasons[static_cast<std::size_t>(row)].name,
-                      SpeciesValue(row, dayNumber)});
+    ranked.push_back(
+        {SpeciesSeasons[static_cast<std::size_t>(row)].name, SpeciesValue(row, dayNumber)});
   // Stable: kinds of equal value keep their table order.
-  std::stable_sort(ranked.begin(), ranked.end(),
-                   [](const RankedSpecies& a, const RankedSpecies& b) { return a.value > b.value; });
+  std::stable_sort(
+      ranked.begin(), ranked.end(),
+      [](const RankedSpecies& a, const RankedSpecies& b) { return a.value > b.value; });
   return ranked;
 }
 

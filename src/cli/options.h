@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/chart_command.h"
 #include "cli/report.h"
 #include "platform/graphics/graphics.h"
 
@@ -19,6 +20,7 @@ struct Options {
   platform::graphics::ScreenMode screen = platform::graphics::ScreenMode::kVga;
   std::optional<std::int64_t> now;  // fixed clock, seconds since 1970 UTC
   std::optional<ReportOptions> report;  // the report command instead of the screen
+  std::optional<ChartOptions> chart;    // the chart command instead of the screen
 };
 
 struct ParseResult {

@@ -91,6 +91,7 @@ int Run(const Options& options) {
   if (options.now) platform::SetFixedNow(options.now);
   platform::graphics::SetDetectedMode(options.screen);
   if (options.report) return RunReport(*options.report);
+  if (options.chart) return RunChartCommand(*options.chart);
   return options.headless ? RunHeadless(options) : RunInTerminal();
 }
 

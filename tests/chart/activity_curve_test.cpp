@@ -32,7 +32,9 @@ SweepDisplay RecordingDisplay() {
   return display;
 }
 
-void CountToggle() { ++workingToggles; }
+void CountToggle() {
+  ++workingToggles;
+}
 
 std::vector<Bump> Sweep(PlotMode mode, const SweepInputs& inputs,
                         const SweepDisplay& display = SweepDisplay{}) {
@@ -40,7 +42,9 @@ std::vector<Bump> Sweep(PlotMode mode, const SweepInputs& inputs,
   return BuildActivityCurve(mode, inputs, display);
 }
 
-float Curve(int column) { return ActivityCurve()[static_cast<std::size_t>(column)]; }
+float Curve(int column) {
+  return ActivityCurve()[static_cast<std::size_t>(column)];
+}
 
 TEST(DailyBase, MoonPhaseAndSeason) {
   struct Case {
@@ -49,8 +53,11 @@ TEST(DailyBase, MoonPhaseAndSeason) {
     float base;
   };
   const Case cases[] = {
-      {0.0f, kDark, 1.0f},    {100.0f, kDark, 1.0f},  {50.0f, kDark, 0.0f},
-      {25.0f, kDark, 0.5f},   {75.0f, kDark, 0.5f},
+      {0.0f, kDark, 1.0f},
+      {100.0f, kDark, 1.0f},
+      {50.0f, kDark, 0.0f},
+      {25.0f, kDark, 0.5f},
+      {75.0f, kDark, 0.5f},
       {50.0f, {5.0, 19.0, 30.0, 31.0}, 2.0f},  // 14 hours of daylight
       {0.0f, {7.0, 16.0, 30.0, 31.0}, 1.0f},   // 9 hours: no season term
   };
@@ -67,9 +74,8 @@ TEST(ActivitySweep, MidnightColumnKeepsTheOldDaysBase) {
   const struct {
     int column;
     float value;
-  } cases[] = {{0, 0.0f},     {1, 0.0f},     {80, 0.0f},    {81, 0.0f},  {82, 1.0f},
-               {321, 1.0f},   {322, 0.2f},   {561, 0.2f},   {562, 0.5f}, {638, 0.5f},
-               {639, 0.0f}};
+  } cases[] = {{0, 0.0f},   {1, 0.0f},   {80, 0.0f},  {81, 0.0f},  {82, 1.0f}, {321, 1.0f},
+               {322, 0.2f}, {561, 0.2f}, {562, 0.5f}, {638, 0.5f}, {639, 0.0f}};
   ASSERT_EQ(ColumnAt(1, 0, 0), 81);
   for (const auto& c : cases) EXPECT_FLOAT_EQ(Curve(c.column), c.value) << c.column;
 }
@@ -109,7 +115,8 @@ TEST(ActivitySweep, TideTermsOnlyAfterTheFirstTwentyColumns) {
 TEST(ActivitySweep, HighAndLowWaterMarkedAfterColumnTwenty) {
   std::array<float, core::kChartColumns> heights{};
   for (int k = 1; k <= core::kLastSweptColumn; ++k)
-    heights[static_cast<std::size_t>(k)] = static_cast<float>(std::cos(2 * std::numbers::pi * k / 40.0));
+    heights[static_cast<std::size_t>(k)] =
+        static_cast<float>(std::cos(2 * std::numbers::pi * k / 40.0));
   SweepInputs inputs = Inputs(DarkDays());
   inputs.tide = {&heights, -1.0f};
   Sweep(PlotMode::kTide, inputs, RecordingDisplay());
@@ -177,8 +184,8 @@ TEST(ActivitySweep, MoonOverMidnightAndRisingAfterItsSet) {
   const std::vector<Bump> sets = BumpsOf(bumps, Factor::kMoonset);
   ASSERT_EQ(rises.size(), 2u);
   ASSERT_EQ(sets.size(), 2u);
-  EXPECT_EQ(rises[0].centre, ColumnAt(1, 0, 0));  // day 0 has no Moon: up from midnight
-  EXPECT_EQ(sets[0].centre, ColumnAt(1, 3, 0));  // strictly before the set
+  EXPECT_EQ(rises[0].centre, ColumnAt(1, 0, 0));   // day 0 has no Moon: up from midnight
+  EXPECT_EQ(sets[0].centre, ColumnAt(1, 3, 0));    // strictly before the set
   EXPECT_EQ(rises[1].centre, ColumnAt(1, 22, 6));  // above the rise, not at it
   EXPECT_EQ(sets[1].centre, ColumnAt(2, 0, 0));    // day 2 has no Moon
   const std::vector<Bump> underfoot = BumpsOf(bumps, Factor::kMoonUnderfoot);

@@ -20,9 +20,9 @@ TEST(SpeciesValue, FromTheLastBreakpointBeforeTheDay) {
       {kWalleye, 301, 2},  {kWalleye, 305, 3},                       // 2 + 5 / 4
       {kCrappie, 67, 107}, {kCrappie, 68, 110},                      // still from day 37
       {kCrappie, 69, 90},                                            // from day 68 on
-      {kTrout, 182, 0},    {kTrout, 100, 49},  // -41.25 truncates toward zero
-      {kCroaker, 340, 1},  {kCroaker, 341, 0},  // 95 - 96 is held at 0
-      {kTrout, 366, 50},                        // past every breakpoint: the last
+      {kTrout, 182, 0},    {kTrout, 100, 49},                        // -41.25 truncates toward zero
+      {kCroaker, 340, 1},  {kCroaker, 341, 0},                       // 95 - 96 is held at 0
+      {kTrout, 366, 50},  // past every breakpoint: the last
   };
   for (const auto& c : cases)
     EXPECT_EQ(SpeciesValue(c.row, c.day), c.value) << SpeciesSeasons[c.row].name << " " << c.day;

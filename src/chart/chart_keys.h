@@ -1,0 +1,33 @@
+// The chart's keys, once a drawing is complete: a white cursor line over the columns
+// moved by the arrows (Ctrl with them by ten) or the mouse, with the clock of its column
+// at the top right; 'T' asks for the other display, 'P' prints, anything else (a mouse
+// button too) leaves.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace solunex::chart {
+
+enum class ChartAnswer { kLeave, kToggle };
+
+// Runs until the user leaves or toggles, starting with the cursor at column 638.
+// Throws ChartBreak on a user break.
+ChartAnswer ChartKeyLoop();
+
+// Moves the cursor line by n columns (negative to the left), redrawing it in
+// exclusive-or mode, and shows the clock of its new column while that is 1..637.
+void MoveCursor(int n);
+// The cursor's column (tests).
+int CursorColumn();
+
+// What 'P' uses: the printer status check (a message when the printer cannot print,
+// nothing when it can) and the print of the chart on the screen. Until both are set,
+// 'P' does nothing and the loop goes on.
+struct ChartPrinting {
+  std::optional<std::string> (*statusMessage)() = nullptr;
+  void (*printChart)() = nullptr;
+};
+void SetChartPrinting(const ChartPrinting& printing);
+
+}  // namespace solunex::chart

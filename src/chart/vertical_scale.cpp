@@ -1,0 +1,34 @@
+#include "chart/vertical_scale.h"
+
+#include <cassert>
+
+namespace solunex::chart {
+namespace {
+
+constexpr float kLegendAxisTop = 100.0f;
+// The tide pixel values are made for a screen 480 pixels high.
+constexpr float kTideScreenHeight = 480.0f;
+
+}  // namespace
+
+VerticalScale VerticalScaleFor(PlotMode mode, const core::Selection& selection,
+                               const ChartLayout& layout) {
+  VerticalScale scale{kLegendAxisTop, 0.0f, 0.0f};
+  if (mode == PlotMode::kTide) {
+    assert(selection.tideConstants != nullptr);
+    const core::HarmonicConstants& tide = *selection.tideConstants;
+    scale.axisTop =
+        (tide.meanRange / 10.0f + tide.meanSeaLevel / 10.0f) * selection.tideHeightPercent / 100.0f;
+    scale.meanLevel = tide.meanSeaLevel / 10.0f;
+  }
+  assert(scale.axisTop > 0.0f);
+  scale.pixelsPerUnit = layout.valueSpan / scale.axisTop;
+  return scale;
+}
+
+float TidePixelsPerFoot(const VerticalScale& scale, int heightPercent, int maxY) {
+  assert(maxY > 0);
+  return heightPercent / 100.0f * scale.pixelsPerUnit * kTideScreenHeight / maxY;
+}
+
+}  // namespace solunex::chart
