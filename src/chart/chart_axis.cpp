@@ -1,6 +1,5 @@
 #include "chart/chart_axis.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "chart/chart_colours.h"
@@ -8,6 +7,7 @@
 #include "chart/chart_visit.h"
 #include "chart/prediction.h"
 #include "chart/species.h"
+#include "chart/vertical_scale.h"
 #include "core/selection.h"
 #include "platform/graphics/graphics.h"
 
@@ -16,27 +16,9 @@ namespace {
 
 namespace gfx = platform::graphics;
 
-constexpr int kValueLabels = 8;
 constexpr int kLabelX = 3;
 constexpr int kLineLeft = 2;
 constexpr const char* kLongestSpeciesName = "Spanish Mackerel";
-
-void ValueLabels() {
-  const ChartVisit& visit = TheChartVisit();
-  const bool tide = visit.mode == PlotMode::kTide;
-  for (int i = 0; i < kValueLabels; ++i) {
-    const float value = visit.axisTop * (1.0f - i / 4.0f);
-    const int y = static_cast<int>(value * visit.verticalScale + Layout().zeroLine);
-    char text[32];
-    if (tide) {
-      if (i == 4) continue;  // "Ocean MSL" marks the zero
-      std::snprintf(text, sizeof text, "%+2.1f", value);
-    } else {
-      std::snprintf(text, sizeof text, "%2.1f", 100.0 - 12.5 * i);
-    }
-    gfx::WriteText(kLabelX, y, text);
-  }
-}
 
 void SeaLevelLines() {
   const ChartVisit& visit = TheChartVisit();
@@ -47,18 +29,19 @@ void SeaLevelLines() {
   gfx::WriteText(captionX, z0 + 2, "Ocean MSL");
   gfx::SetLineStyle(gfx::LineStyle::kDashed, gfx::LineWidth::kNormal);
   const int percent = core::TheSelection().tideHeightPercent;
-  const int local = static_cast<int>(visit.meanLevel * visit.verticalScale * percent / 100.0f) + z0;
+  const int local =
+      static_cast<int>(visit.scale.meanLevel * visit.scale.pixelsPerUnit * percent / 100.0f) + z0;
   gfx::WriteText(captionX, local - 10, "Local MSL");
   gfx::DrawLine(kLineLeft, local, visit.maxX - 1, local);
   gfx::SetLineStyle(gfx::LineStyle::kSolid, gfx::LineWidth::kNormal);
 }
 
 // The top of rank i's name, and of the point its line ends at, in rows below the top of
-// the scale: 1.5 text heights a rank.
+// the scale (the zero line + pixels per point x 100, which is the span): 1.5 text
+// heights a rank.
 int LegendRow(int rank, float firstRows) {
-  const ChartVisit& visit = TheChartVisit();
-  return static_cast<int>(Layout().zeroLine + visit.verticalScale * 100.0f +
-                          (1.5f * rank + firstRows) * visit.textHeight);
+  return static_cast<int>(Layout().zeroLine + Layout().valueSpan +
+                          (1.5f * rank + firstRows) * TheChartVisit().textHeight);
 }
 
 void SpeciesLegend() {
@@ -78,7 +61,7 @@ void SpeciesLegend() {
   for (int i = 0; i < n; ++i) {
     // 100 at the top of the scale, 50 on the zero line.
     const int shown = (ranked[static_cast<std::size_t>(i)].value - 50) * 2;
-    const int y = static_cast<int>(shown * visit.verticalScale) + ZeroLine();
+    const int y = static_cast<int>(shown * visit.scale.pixelsPerUnit) + ZeroLine();
     gfx::MoveTo(80, y);
     gfx::LineTo(80 + 546 - nameWidth - (n - i) * 10, y);
     gfx::LineTo(626 - nameWidth, LegendRow(i, 4.0f));
@@ -94,7 +77,8 @@ void DrawAxis() {
   UseTextStyle(ChartTextStyle::kBody);
   gfx::SetTextJustify(gfx::HorizontalJustify::kLeft, gfx::VerticalJustify::kTop);
   gfx::WriteText(4, Layout().axisCaption, visit.mode == PlotMode::kTide ? "Height (ft)" : "Best");
-  ValueLabels();
+  for (const ValueLabel& label : ValueLabels(visit.mode, visit.scale, Layout()))
+    gfx::WriteText(kLabelX, label.y, label.text);
   if (visit.mode == PlotMode::kTide) SeaLevelLines();
   if (visit.mode == PlotMode::kInlandLegend || visit.mode == PlotMode::kCoastalLegend)
     SpeciesLegend();

@@ -40,10 +40,7 @@ struct WorkingHook {
 
 void SetScaleAndLabels() {
   const core::Selection& selection = core::TheSelection();
-  const VerticalScale scale = VerticalScaleFor(visit.mode, selection, Layout());
-  visit.axisTop = scale.axisTop;
-  visit.verticalScale = scale.pixelsPerUnit;
-  visit.meanLevel = scale.meanLevel;
+  visit.scale = VerticalScaleFor(visit.mode, selection, Layout());
   visit.chartStart = ChartStartFor(selection);
   const platform::TimeZoneRule& zone = platform::CurrentTimeZone();
   for (int d = 1; d <= 2; ++d) {
@@ -139,9 +136,9 @@ SweepInputs SweepInputsOfVisit() {
   inputs.chartStart = visit.chartStart;
   inputs.clock = &LocalColumnClock;
   if (visit.mode == PlotMode::kTide) {
-    const VerticalScale scale{visit.axisTop, visit.verticalScale, visit.meanLevel};
-    inputs.tide = {&visit.tide.heights,
-                   TidePixelsPerFoot(scale, core::TheSelection().tideHeightPercent, visit.maxY)};
+    inputs.tide = {
+        &visit.tide.heights,
+        TidePixelsPerFoot(visit.scale, core::TheSelection().tideHeightPercent, visit.maxY)};
   }
   return inputs;
 }

@@ -10,6 +10,7 @@
 #include "chart/activity_curve.h"
 #include "chart/layout.h"
 #include "chart/plot_mode.h"
+#include "chart/vertical_scale.h"
 #include "core/chart_span.h"
 #include "tides/chart_tide.h"
 
@@ -27,11 +28,9 @@ struct ChartVisit {
   int textHeight = 8;  // of "H" in the default font when the screen opened
   PlotMode mode = PlotMode::kInlandLegend;
   // Rebuilt by every drawing.
-  float axisTop = 100.0f;                // feet (tide) or points (legend) at the top of the scale
-  float verticalScale = -1.83f;          // pixels per foot or point, negative (upward)
-  float meanLevel = 0.0f;                // feet, the reference station's mean sea level
-  std::int64_t chartStart = 0;           // column 1's instant, seconds since 1970 UTC
-  std::array<std::string, 4> dayLabels;  // by day index; 0 and 3 empty
+  VerticalScale scale{100.0f, -1.83f, 0.0f};  // what the value axis stands for
+  std::int64_t chartStart = 0;                // column 1's instant, seconds since 1970 UTC
+  std::array<std::string, 4> dayLabels;       // by day index; 0 and 3 empty
   std::array<ClockText, core::kChartColumns> clockTexts{};
   // The astronomy of the first drawing, reused by every redisplay of the visit.
   CurveDays days;

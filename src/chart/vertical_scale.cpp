@@ -1,6 +1,7 @@
 #include "chart/vertical_scale.h"
 
 #include <cassert>
+#include <cstdio>
 
 namespace solunex::chart {
 namespace {
@@ -8,6 +9,8 @@ namespace {
 constexpr float kLegendAxisTop = 100.0f;
 // The tide pixel values are made for a screen 480 pixels high.
 constexpr float kTideScreenHeight = 480.0f;
+constexpr int kValueLabelCount = 8;
+constexpr int kZeroLabel = 4;
 
 }  // namespace
 
@@ -29,6 +32,28 @@ VerticalScale VerticalScaleFor(PlotMode mode, const core::Selection& selection,
 float TidePixelsPerFoot(const VerticalScale& scale, int heightPercent, int maxY) {
   assert(maxY > 0);
   return heightPercent / 100.0f * scale.pixelsPerUnit * kTideScreenHeight / maxY;
+}
+
+std::vector<ValueLabel> ValueLabels(PlotMode mode, const VerticalScale& scale,
+                                    const ChartLayout& layout) {
+  const bool tide = mode == PlotMode::kTide;
+  std::vector<ValueLabel> labels;
+  for (int i = 0; i < kValueLabelCount; ++i) {
+    const float fraction = 1.0f - i / 4.0f;
+    const float value = scale.axisTop * fraction;
+    // value x pixels per unit is the span x fraction; taken so, it carries no rounding
+    // that could move a label a pixel up.
+    const int y = static_cast<int>(layout.valueSpan * fraction + layout.zeroLine);
+    char text[32];
+    if (tide) {
+      if (i == kZeroLabel) continue;  // "Ocean MSL" marks the zero
+      std::snprintf(text, sizeof text, "%+2.1f", value);
+    } else {
+      std::snprintf(text, sizeof text, "%2.1f", 100.0 - 12.5 * i);
+    }
+    labels.push_back({y, text});
+  }
+  return labels;
 }
 
 }  // namespace solunex::chart
