@@ -4,7 +4,7 @@
 #include "core/location_database.h"
 #include "core/selection.h"
 #include "core/year_tables.h"
-#include "locations/resolve.h"
+#include "locations/select_place.h"
 #include "platform/clock.h"
 #include "platform/frontend.h"
 #include "support/program_state.h"
@@ -12,13 +12,7 @@
 namespace solunex::chart::testing {
 namespace {
 
-void Select(int region, int area, int place) {
-  core::Selection& s = core::TheSelection();
-  s.regionIndex = static_cast<std::int16_t>(region);
-  s.areaIndex = static_cast<std::int16_t>(area);
-  s.placeIndex = static_cast<std::int16_t>(place);
-  locations::ResolveSelection();
-}
+using locations::SelectPlace;
 
 }  // namespace
 
@@ -41,14 +35,14 @@ void SelectInland(std::string_view name, std::string_view area) {
     for (int a = 0; a < core::RegionAt(r).areaCount; ++a)
       for (int p = 0; p < core::AreaAt(r, a).placeCount; ++p)
         if (core::PlaceAt(r, a, p).name == name && core::AreaAt(r, a).name == area)
-          return Select(r, a, p);
+          return SelectPlace(r, a, p);
   FAIL() << "no inland place " << name << ", " << area;
 }
 
 void SelectStation(std::string_view name) {
   for (int c = 0; c < core::CoastalAreaCount(); ++c)
     for (int s = 0; s < core::CoastalAreaAt(c).stationCount; ++s)
-      if (core::StationAt(c, s).name == name) return Select(core::RegionCount(), c, s);
+      if (core::StationAt(c, s).name == name) return SelectPlace(core::RegionCount(), c, s);
   FAIL() << "no tide station " << name;
 }
 
