@@ -3,9 +3,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/graphics/framebuffer.h"
 #include "platform/screen_record.h"
 #include "shell/shell.h"
 
@@ -18,6 +20,8 @@ struct HeadlessRun {
   int beeps = 0;
   // The screen as it was when the program ended.
   platform::ScreenRecord finalScreen;
+  // The graphics screen at the last wait for a key in graphics mode, if there was one.
+  std::optional<platform::graphics::Framebuffer> lastPicture;
 };
 
 // A temporary working directory that is removed again; the program runs inside it.
