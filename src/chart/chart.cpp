@@ -53,18 +53,24 @@ class VisitInput {
   VisitInput& operator=(const VisitInput&) = delete;
 };
 
+// One complete drawing and its key loop.
+ChartAnswer DrawChart(bool redisplay) {
+  DrawChartPicture(redisplay);
+  return ChartKeyLoop();
+}
+
 }  // namespace
 
 void ShowChart() {
   const VisitInput input;
   TheChartVisit().mode = DefaultPlotMode(core::TheSelection());
   const GraphicsScreen screen;
-  DrawChartPicture(false);
-  while (ChartKeyLoop() == ChartAnswer::kToggle) {
+  ChartAnswer answer = DrawChart(false);
+  while (answer == ChartAnswer::kToggle) {
     TheChartVisit().mode = OtherPlotMode(TheChartVisit().mode);
     gfx::ClearScreen();
     gfx::SetWriteMode(gfx::WriteMode::kCopy);
-    DrawChartPicture(true);
+    answer = DrawChart(true);
   }
 }
 
