@@ -2,7 +2,6 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
-#include <map>
 
 #include "platform/clock.h"
 
@@ -33,13 +32,11 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
       ->needs(headless);
   app.add_option("--png", options.pngFile, "write the last graphics screen to this PNG file")
       ->needs(headless);
-  const std::map<std::string, platform::graphics::ScreenMode> screens = {
-      {"vga", platform::graphics::ScreenMode::kVga},
-      {"ega", platform::graphics::ScreenMode::kEga},
-      {"cga", platform::graphics::ScreenMode::kCga}};
-  app.add_option("--screen", options.screen, "graphics mode the chart finds: vga (640 x 480), "
-                                             "ega (640 x 350) or cga (640 x 200)")
-      ->transform(CLI::CheckedTransformer(screens, CLI::ignore_case));
+  std::string screen = "vga";
+  app.add_option("--screen", screen,
+                 "graphics mode the chart finds: vga (640 x 480), "
+                 "ega (640 x 350) or cga (640 x 200)")
+      ->transform(CLI::IsMember({"vga", "ega", "cga"}, CLI::ignore_case));
   app.add_option("--now", now, "fixed local clock, e.g. 1994-06-20T09:00");
 
   ReportOptions report;
@@ -75,6 +72,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     }
     if (reportCommand->parsed()) options.report = report;
     if (chartCommand->parsed()) options.chart = chart;
+    options.screen = screen == "cga"   ? platform::graphics::ScreenMode::kCga
+                     : screen == "ega" ? platform::graphics::ScreenMode::kEga
+                                       : platform::graphics::ScreenMode::kVga;
   } catch (const CLI::CallForHelp& e) {
     result.exit = true;
     result.exitStatus = app.exit(e);

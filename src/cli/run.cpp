@@ -63,7 +63,8 @@ int RunHeadless(const Options& options) {
   }
   if (!options.pngFile.empty()) {
     std::string error = "--png " + options.pngFile + ": no graphics screen was shown";
-    if (!frontend.LastPicture() || !platform::png::WritePng(*frontend.LastPicture(), options.pngFile, error)) {
+    if (!frontend.LastPicture() ||
+        !platform::png::WritePng(*frontend.LastPicture(), options.pngFile, error)) {
       std::fprintf(stderr, "solunex: %s\n", error.c_str());
       return kFailure;
     }

@@ -1,5 +1,3 @@
-#include "platform/graphics/bitmap_fonts.h"
-
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "graphics_fixture.h"
+#include "platform/graphics/bitmap_fonts.h"
 
 namespace solunex::platform::graphics {
 namespace {

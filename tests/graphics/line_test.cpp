@@ -49,14 +49,17 @@ TEST_F(GraphicsTest, LinesIncludeBothEndsInEveryOctant) {
 }
 
 // The pixels of a line by the exact rule, from rational arithmetic: for every step along
-// the major axis the nearest minor coordinate, halves toward the first end point; then
-// only those on the screen.
-PixelSet ReferenceLine(long long x1, long long y1, long long x2, long long y2) {
+// the major axis the nearest minor coordinate, halves toward the first end point, where
+// the pattern has a 1; a thick line adds the neighbours across; then only those on the
+// screen.
+PixelSet ReferenceLine(long long x1, long long y1, long long x2, long long y2,
+                       std::uint16_t pattern = 0xFFFF, bool thick = false) {
   const long long dx = x2 - x1, dy = y2 - y1;
   const bool xMajor = std::llabs(dx) >= std::llabs(dy);
   const long long n = std::llabs(xMajor ? dx : dy);
   PixelSet pixels;
   for (long long i = 0; i <= n; ++i) {
+    if (!(pattern & (0x8000 >> (i % 16)))) continue;
     const long long along = xMajor ? dx : dy, across = xMajor ? dy : dx;
     const long long a = (xMajor ? x1 : y1) + (along < 0 ? -i : i);
     // offset = i * |across| / n rounded to nearest, exact halves down.
@@ -66,9 +69,12 @@ PixelSet ReferenceLine(long long x1, long long y1, long long x2, long long y2) {
       offset = twice / (2 * n);
       if (twice % (2 * n) > n) ++offset;
     }
-    const long long b = (xMajor ? y1 : x1) + (across < 0 ? -offset : offset);
-    const long long x = xMajor ? a : b, y = xMajor ? b : a;
-    if (x >= 0 && x < 640 && y >= 0 && y < 480) pixels.insert({static_cast<int>(x), static_cast<int>(y)});
+    for (long long side = thick ? -1 : 0; side <= (thick ? 1 : 0); ++side) {
+      const long long b = (xMajor ? y1 : x1) + (across < 0 ? -offset : offset) + side;
+      const long long x = xMajor ? a : b, y = xMajor ? b : a;
+      if (x >= 0 && x < 640 && y >= 0 && y < 480)
+        pixels.insert({static_cast<int>(x), static_cast<int>(y)});
+    }
   }
   return pixels;
 }
@@ -76,12 +82,20 @@ PixelSet ReferenceLine(long long x1, long long y1, long long x2, long long y2) {
 TEST_F(GraphicsTest, RandomLinesMatchTheExactRuleAndClip) {
   std::mt19937 random(1994);
   std::uniform_int_distribution<int> coordinate(-300, 900);
+  std::uniform_int_distribution<int> style(0, 7);
   for (int trial = 0; trial < 300; ++trial) {
     const int x1 = coordinate(random), y1 = coordinate(random);
     const int x2 = coordinate(random), y2 = coordinate(random);
+    const int s = style(random);
+    const LineStyle dashes = s & 1 ? LineStyle::kDashed : LineStyle::kSolid;
+    const LineWidth width = s & 2 ? LineWidth::kThick : LineWidth::kNormal;
+    SetLineStyle(dashes, width);
+    SetWriteMode(s & 4 ? WriteMode::kExclusiveOr : WriteMode::kCopy);
     ClearScreen();
     DrawLine(x1, y1, x2, y2);
-    ASSERT_TRUE(InkedExactly(ReferenceLine(x1, y1, x2, y2))) << x1 << "," << y1 << " " << x2 << "," << y2;
+    ASSERT_TRUE(InkedExactly(
+        ReferenceLine(x1, y1, x2, y2, LinePattern(dashes), width == LineWidth::kThick)))
+        << x1 << "," << y1 << " " << x2 << "," << y2 << " style " << s;
   }
 }
 
@@ -153,7 +167,8 @@ TEST_F(GraphicsTest, ExclusiveOrDrawnTwiceRestoresTheScreen) {
   const Style styles[] = {{LineStyle::kSolid, LineWidth::kNormal},
                           {LineStyle::kSolid, LineWidth::kThick},
                           {LineStyle::kDashed, LineWidth::kThick}};
-  const int lines[][4] = {{1, 1, 600, 300}, {300, 5, 2, 470}, {320, 0, 320, 479}, {-50, 100, 700, 90}};
+  const int lines[][4] = {
+      {1, 1, 600, 300}, {300, 5, 2, 470}, {320, 0, 320, 479}, {-50, 100, 700, 90}};
   FillBusyPattern();
   const auto before = TheFramebuffer().pixels;
   SetWriteMode(WriteMode::kExclusiveOr);
@@ -164,7 +179,8 @@ TEST_F(GraphicsTest, ExclusiveOrDrawnTwiceRestoresTheScreen) {
       DrawLine(l[0], l[1], l[2], l[3]);
       EXPECT_NE(TheFramebuffer().pixels, before);
       DrawLine(l[0], l[1], l[2], l[3]);
-      EXPECT_EQ(TheFramebuffer().pixels, before) << l[0] << "," << l[1] << " " << l[2] << "," << l[3];
+      EXPECT_EQ(TheFramebuffer().pixels, before)
+          << l[0] << "," << l[1] << " " << l[2] << "," << l[3];
     }
   }
 }
@@ -179,6 +195,19 @@ TEST_F(GraphicsTest, ExclusiveOrTogglesEachPixelOnce) {
   for (int y = 5; y <= 15; ++y) EXPECT_EQ(GetPixel(100, y), y < 10 ? 15 : (3 ^ 15)) << y;
   EXPECT_EQ(GetPixel(100, 16), 3);
   EXPECT_EQ(GetPixel(100, 4), 0);
+}
+
+TEST_F(GraphicsTest, ExclusiveOrStillTogglesAfterManyShapes) {
+  // Each exclusive-or shape marks its pixels with a number of its own, 1 to 65535 in
+  // turn: the last shape here has the number of the first, which must not be taken
+  // for the first's mark.
+  SetWriteMode(WriteMode::kExclusiveOr);
+  SetColour(5);
+  DrawLine(10, 10, 10, 10);
+  for (int shape = 0; shape < 65534; ++shape) DrawLine(20, 20, 20, 20);
+  DrawLine(10, 10, 10, 10);
+  EXPECT_EQ(GetPixel(10, 10), 0);
+  EXPECT_EQ(GetPixel(20, 20), 0);  // an even number of toggles
 }
 
 TEST_F(GraphicsTest, PositionMovesWithLineTo) {

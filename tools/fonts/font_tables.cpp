@@ -64,7 +64,8 @@ std::vector<std::uint8_t> CodePage437Font8x8(const std::string& cp865, const std
   std::vector<std::uint8_t> font = ReadPsfGlyphs(cp865, 8);
   const std::vector<std::uint8_t> donor = ReadPsfGlyphs(cp850, 8);
   // Code page 437 position, code page 850 position of the same glyph.
-  constexpr std::array<std::array<int, 2>, 3> kFromCp850 = {{{155, 0xBD}, {157, 0xBE}, {175, 0xAF}}};
+  constexpr std::array<std::array<int, 2>, 3> kFromCp850 = {
+      {{155, 0xBD}, {157, 0xBE}, {175, 0xAF}}};
   for (const auto& [to, from] : kFromCp850)
     std::copy_n(donor.begin() + from * 8, 8, font.begin() + to * 8);
   return font;
@@ -170,9 +171,11 @@ void AppendBytes(std::ostringstream& out, const std::vector<std::uint8_t>& bytes
   }
 }
 
-std::string BitmapSource(const std::vector<std::uint8_t>& font8, const std::vector<std::uint8_t>& font16) {
+std::string BitmapSource(const std::vector<std::uint8_t>& font8,
+                         const std::vector<std::uint8_t>& font16) {
   std::ostringstream out;
-  out << "// Generated at build time by tools/fonts/font_tables from the console fonts. Do not edit.\n"
+  out << "// Generated at build time by tools/fonts/font_tables from the console fonts. Do not "
+         "edit.\n"
          "#include <array>\n\n"
          "#include \"platform/graphics/bitmap_fonts.h\"\n\n"
          "namespace solunex::platform::graphics {\n"
@@ -212,7 +215,8 @@ void AppendFace(std::ostringstream& out, const std::string& name, const StrokedF
 std::string StrokedSource(const std::array<StrokedFace, 3>& faces) {
   const std::array<std::string, 3> names = {"Triplex", "SansSerif", "Small"};
   std::ostringstream out;
-  out << "// Generated at build time by tools/fonts/font_tables from the Hershey fonts. Do not edit.\n"
+  out << "// Generated at build time by tools/fonts/font_tables from the Hershey fonts. Do not "
+         "edit.\n"
          "#include \"platform/graphics/stroked_fonts.h\"\n\n"
          "namespace solunex::platform::graphics {\n"
          "namespace {\n\n";
@@ -235,6 +239,7 @@ int main(int argc, char** argv) {
   WriteFile(outDir + "/bitmap_font_tables.cpp",
             BitmapSource(CodePage437Font8x8(argv[2], argv[3]), ReadPsfGlyphs(argv[4], 16)));
   WriteFile(outDir + "/stroked_font_tables.cpp",
-            StrokedSource({ReadStrokedFace(argv[5]), ReadStrokedFace(argv[6]), ReadStrokedFace(argv[7])}));
+            StrokedSource(
+                {ReadStrokedFace(argv[5]), ReadStrokedFace(argv[6]), ReadStrokedFace(argv[7])}));
   return 0;
 }

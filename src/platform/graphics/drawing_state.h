@@ -12,7 +12,7 @@ namespace solunex::platform::graphics {
 struct TextStyle {
   Font font = Font::kDefault;
   TextDirection direction = TextDirection::kHorizontal;
-  int size = 1;  // 0..10
+  int size = 1;                                                // 0..10
   int xMultiply = 1, xDivide = 1, yMultiply = 1, yDivide = 1;  // the scaling of size 0
   HorizontalJustify horizontal = HorizontalJustify::kLeft;
   VerticalJustify vertical = VerticalJustify::kTop;

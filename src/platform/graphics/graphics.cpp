@@ -43,18 +43,26 @@ PixelRect ClippedRect(int left, int top, int right, int bottom) {
 
 }  // namespace
 
-DrawingState& State() { return state; }
+DrawingState& State() {
+  return state;
+}
 
-void RecordFailure(GraphicsStatus status) { lastFailure = status; }
+void RecordFailure(GraphicsStatus status) {
+  lastFailure = status;
+}
 
 bool RequireOpen() {
   if (!state.open) RecordFailure(GraphicsStatus::kNotOpen);
   return state.open;
 }
 
-void SetDetectedMode(ScreenMode mode) { detectedMode = mode; }
+void SetDetectedMode(ScreenMode mode) {
+  detectedMode = mode;
+}
 
-ScreenMode DetectedMode() { return detectedMode; }
+ScreenMode DetectedMode() {
+  return detectedMode;
+}
 
 GraphicsStatus OpenGraphics() {
   CloseGraphics();
@@ -81,9 +89,13 @@ void CloseGraphics() {
   CurrentFrontend().LeaveGraphics();
 }
 
-bool GraphicsOpen() { return state.open; }
+bool GraphicsOpen() {
+  return state.open;
+}
 
-GraphicsStatus TakeGraphicsStatus() { return std::exchange(lastFailure, GraphicsStatus::kOk); }
+GraphicsStatus TakeGraphicsStatus() {
+  return std::exchange(lastFailure, GraphicsStatus::kOk);
+}
 
 const char* GraphicsStatusText(GraphicsStatus status) {
   switch (status) {
@@ -110,15 +122,25 @@ void ClearScreen() {
   state.positionY = 0;
 }
 
-int MaxX() { return TheFramebuffer().width - 1; }
+int MaxX() {
+  return TheFramebuffer().width - 1;
+}
 
-int MaxY() { return TheFramebuffer().height - 1; }
+int MaxY() {
+  return TheFramebuffer().height - 1;
+}
 
-void SetColour(int colour) { state.colour = colour & 0x0F; }
+void SetColour(int colour) {
+  state.colour = colour & 0x0F;
+}
 
-int Colour() { return state.colour; }
+int Colour() {
+  return state.colour;
+}
 
-void SetWriteMode(WriteMode mode) { state.writeMode = mode; }
+void SetWriteMode(WriteMode mode) {
+  state.writeMode = mode;
+}
 
 std::uint16_t LinePattern(LineStyle style) {
   switch (style) {
@@ -152,9 +174,13 @@ void LineTo(int x, int y) {
   MoveTo(x, y);
 }
 
-int PositionX() { return state.positionX; }
+int PositionX() {
+  return state.positionX;
+}
 
-int PositionY() { return state.positionY; }
+int PositionY() {
+  return state.positionY;
+}
 
 void PutPixel(int x, int y, int colour) {
   if (!RequireOpen()) return;

@@ -5,6 +5,8 @@
 // that meet or overlap leave no holes.
 #pragma once
 
+#include <cassert>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/graphics/framebuffer.h"
@@ -14,24 +16,53 @@ namespace solunex::platform::graphics {
 
 struct Shape {
   WriteMode mode = WriteMode::kCopy;
-  std::uint8_t colour = 0;  // 0-15
-  std::uint16_t stamp = 0;  // marks this shape's pixels in exclusive-or mode
-  PixelRect touched;        // the clipped bounds of what was plotted
+  std::uint8_t colour = 0;           // 0-15
+  std::uint16_t stamp = 0;           // marks this shape's pixels in exclusive-or mode
+  std::uint8_t* pixels = nullptr;    // the framebuffer's, row-major
+  std::uint16_t* toggled = nullptr;  // per pixel, the stamp of the shape that last toggled it
+  int width = 0;                     // the screen's size, for clipping
+  int height = 0;
+  // The clipped bounds of what was plotted; left > right while nothing was.
+  int left = kFramebufferWidth;
+  int top = kFramebufferHeight;
+  int right = -1;
+  int bottom = -1;
 };
 
 // Starts a shape in a write mode and colour (taken modulo 16).
 Shape BeginShape(WriteMode mode, int colour);
+
 // Plots one pixel of the shape; nothing outside the screen. Coordinates may be far
 // outside (64-bit so that line arithmetic can pass them without overflow).
-void Plot(Shape& shape, std::int64_t x, std::int64_t y);
+inline void Plot(Shape& shape, std::int64_t x, std::int64_t y) {
+  if (static_cast<std::uint64_t>(x) >= static_cast<std::uint64_t>(shape.width) ||
+      static_cast<std::uint64_t>(y) >= static_cast<std::uint64_t>(shape.height))
+    return;
+  const int px = static_cast<int>(x);
+  const int py = static_cast<int>(y);
+  const std::size_t index =
+      static_cast<std::size_t>(py) * kFramebufferWidth + static_cast<std::size_t>(px);
+  assert(index < static_cast<std::size_t>(kFramebufferWidth) * kFramebufferHeight);
+  if (shape.mode == WriteMode::kCopy) {
+    shape.pixels[index] = shape.colour;
+  } else {
+    if (shape.toggled[index] == shape.stamp) return;
+    shape.toggled[index] = shape.stamp;
+    shape.pixels[index] ^= shape.colour;
+  }
+  shape.left = px < shape.left ? px : shape.left;
+  shape.right = px > shape.right ? px : shape.right;
+  shape.top = py < shape.top ? py : shape.top;
+  shape.bottom = py > shape.bottom ? py : shape.bottom;
+}
+
 // Plots the line from (x1, y1) to (x2, y2), both end points included. Pixel i from the
 // first end point (i = 0, 1, ...) is drawn when bit 15 - (i mod 16) of pattern is 1. The
 // line steps along its major axis (x when |x2 - x1| >= |y2 - y1|, else y) and takes the
 // minor coordinate nearest the exact line, halves rounded toward the first end point.
 // Thick lines add the pixels one above and below (x major) or left and right (y major).
 // Only the part inside the screen is stepped through, so far-away end points cost nothing.
-void PlotLine(Shape& shape, int x1, int y1, int x2, int y2, std::uint16_t pattern,
-              LineWidth width);
+void PlotLine(Shape& shape, int x1, int y1, int x2, int y2, std::uint16_t pattern, LineWidth width);
 // Marks what the shape touched as changed on the framebuffer.
 void EndShape(const Shape& shape);
 

@@ -1,10 +1,9 @@
 // Text in the linked-in fonts: style, justification, metrics and drawing.
 //
 // Sizes of the stroked faces: size 4 draws one glyph unit per pixel for the triplex and
-// sans-serif faces (capitals 22 rows) and one third of a unit for the small face
-// (capitals 8 rows); size n scales that by kSizeTwelfths[n] / 12, so capitals of the
-// large faces take 12, 15, 18, 22, 27, 33, 38, 43, 54 and 64 rows at sizes 1 to 10.
-// Size 0 is size 4 times the user scaling.
+// sans-serif faces and one third of a unit for the small face; size n scales that by
+// kSizeTwelfths[n] / 12; size 0 is size 4 times the user scaling. Lengths are rounded
+// to whole pixels from exact fractions, halves away from zero.
 #include <array>
 #include <cassert>
 #include <cstdint>
@@ -13,6 +12,7 @@
 #include "platform/graphics/drawing_state.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/raster.h"
+#include "platform/graphics/scaled_glyphs.h"
 #include "platform/graphics/stroked_fonts.h"
 
 namespace solunex::platform::graphics {
@@ -20,7 +20,8 @@ namespace {
 
 constexpr int kMaxTextSize = 10;
 constexpr int kBitmapCell = 8;
-constexpr std::array<int, kMaxTextSize + 1> kSizeTwelfths = {12, 6, 8, 10, 12, 15, 18, 21, 24, 30, 36};
+constexpr std::array<int, kMaxTextSize + 1> kSizeTwelfths = {12, 6,  8,  10, 12, 15,
+                                                             18, 21, 24, 30, 36};
 
 // What the stroked faces draw for code-page-437 codes 128..255: the nearest ASCII
 // look-alike (accented letters as their base letter, box lines as | - +), or a blank.
@@ -34,20 +35,6 @@ constexpr char kCp437LookAlike[] =
     "a     u         "   // E0
     "=      ~ .. n2  ";  // F0
 static_assert(sizeof kCp437LookAlike == 128 + 1);
-
-// A length in pixels: units times numerator / denominator, halves away from zero.
-struct Ratio {
-  std::int64_t numerator;
-  std::int64_t denominator;
-};
-
-int ScaleUnits(std::int64_t units, Ratio ratio) {
-  assert(ratio.numerator > 0 && ratio.denominator > 0);
-  const std::int64_t twice = 2 * units * ratio.numerator;
-  const std::int64_t rounded = twice >= 0 ? (twice + ratio.denominator) / (2 * ratio.denominator)
-                                          : -((-twice + ratio.denominator) / (2 * ratio.denominator));
-  return static_cast<int>(rounded);
-}
 
 bool ValidFont(Font font) {
   switch (font) {
@@ -75,7 +62,9 @@ const StrokedFace* FaceOf(Font font) {
 }
 
 // Pixels per glyph unit at size 4 (and at size 0 before the user scaling).
-Ratio FaceScale(Font font) { return font == Font::kSmall ? Ratio{1, 3} : Ratio{1, 1}; }
+Ratio FaceScale(Font font) {
+  return font == Font::kSmall ? Ratio{1, 3} : Ratio{1, 1};
+}
 
 // The scale of a stroked face along the text (x) and across it (y).
 struct StrokedScale {
@@ -92,10 +81,12 @@ StrokedScale ScaleOf(const TextStyle& style) {
           {sized.numerator * style.yMultiply, sized.denominator * style.yDivide}};
 }
 
-int BitmapSize(const TextStyle& style) { return style.size == 0 ? 1 : style.size; }
+int BitmapSize(const TextStyle& style) {
+  return style.size == 0 ? 1 : style.size;
+}
 
-// The glyph a stroked face draws for a code-page-437 byte.
-const StrokedGlyph& StrokedGlyphOf(const StrokedFace& face, std::uint8_t byte) {
+// The glyph a stroked face draws for a code-page-437 byte, as its index in the face.
+int StrokedGlyphIndex(std::uint8_t byte) {
   char code = ' ';
   if (byte >= kFirstStrokedCode && byte < kFirstStrokedCode + kStrokedGlyphCount) {
     code = static_cast<char>(byte);
@@ -104,16 +95,17 @@ const StrokedGlyph& StrokedGlyphOf(const StrokedFace& face, std::uint8_t byte) {
   }
   const int index = static_cast<unsigned char>(code) - kFirstStrokedCode;
   assert(index >= 0 && index < kStrokedGlyphCount);
-  return face.glyphs[static_cast<std::size_t>(index)];
+  return index;
 }
 
 // Pixels along the writing direction.
 int TextLength(const TextStyle& style, std::string_view text) {
   const StrokedFace* face = FaceOf(style.font);
-  if (face == nullptr)
-    return static_cast<int>(text.size()) * kBitmapCell * BitmapSize(style);
+  if (face == nullptr) return static_cast<int>(text.size()) * kBitmapCell * BitmapSize(style);
   std::int64_t units = 0;
-  for (const char c : text) units += StrokedGlyphOf(*face, static_cast<std::uint8_t>(c)).advance;
+  for (const char c : text)
+    units += face->glyphs[static_cast<std::size_t>(StrokedGlyphIndex(static_cast<std::uint8_t>(c)))]
+                 .advance;
   return ScaleUnits(units, ScaleOf(style).along);
 }
 
@@ -125,47 +117,49 @@ int TextThickness(const TextStyle& style) {
 }
 
 // Where text-space pixel (u along the text from its start, v across it from its top)
-// lands on the screen, once the text's box is placed by the justification.
+// lands on the screen, once the text's box is placed by the justification: at
+// (x0 + u * ux + v * vx, y0 + u * uy + v * vy).
 struct Placement {
-  TextDirection direction;
-  int left;
-  int top;
-  int boxHeight;
-  int X(int u, int v) const { return direction == TextDirection::kHorizontal ? left + u : left + v; }
-  int Y(int u, int v) const {
-    return direction == TextDirection::kHorizontal ? top + v : top + boxHeight - 1 - u;
-  }
+  int x0, y0;
+  int ux, uy, vx, vy;
+  int X(int u, int v) const { return x0 + u * ux + v * vx; }
+  int Y(int u, int v) const { return y0 + u * uy + v * vy; }
 };
 
 Placement PlaceText(const TextStyle& style, int x, int y, int length, int thickness) {
   const bool horizontal = style.direction == TextDirection::kHorizontal;
   const int boxWidth = horizontal ? length : thickness;
   const int boxHeight = horizontal ? thickness : length;
-  Placement place{style.direction, x, y, boxHeight};
+  int left = x;
+  int top = y;
   switch (style.horizontal) {
     case HorizontalJustify::kLeft:
       break;
     case HorizontalJustify::kCentre:
-      place.left = x - boxWidth / 2;
+      left = x - boxWidth / 2;
       break;
     case HorizontalJustify::kRight:
-      place.left = x - boxWidth + 1;
+      left = x - boxWidth + 1;
       break;
   }
   switch (style.vertical) {
     case VerticalJustify::kTop:
       break;
     case VerticalJustify::kCentre:
-      place.top = y - boxHeight / 2;
+      top = y - boxHeight / 2;
       break;
     case VerticalJustify::kBottom:
-      place.top = y - boxHeight + 1;
+      top = y - boxHeight + 1;
       break;
   }
-  return place;
+  // Turned text starts at the box's bottom and reads upward, letter tops to the left.
+  if (horizontal) return {left, top, 1, 0, 0, 1};
+  return {left, top + boxHeight - 1, 0, -1, 1, 0};
 }
 
-void DrawBitmapText(Shape& shape, const Placement& place, int size, std::string_view text) {
+// Both draw into a shape of their own, copied back at the end: byte stores through
+// the pixel pointer could alias the caller's, which would keep its fields in memory.
+Shape DrawBitmapText(Shape shape, const Placement& place, int size, std::string_view text) {
   const auto font = Font8x8();
   const int cell = kBitmapCell * size;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -173,6 +167,7 @@ void DrawBitmapText(Shape& shape, const Placement& place, int size, std::string_
     const int start = static_cast<int>(i) * cell;
     for (int row = 0; row < kBitmapCell; ++row) {
       const std::uint8_t bits = font[glyph + static_cast<std::size_t>(row)];
+      if (bits == 0) continue;
       for (int column = 0; column < kBitmapCell; ++column) {
         if (!(bits & (0x80 >> column))) continue;
         for (int dv = 0; dv < size; ++dv)
@@ -184,34 +179,20 @@ void DrawBitmapText(Shape& shape, const Placement& place, int size, std::string_
       }
     }
   }
+  return shape;
 }
 
-void DrawStrokedText(Shape& shape, const Placement& place, const StrokedFace& face,
-                     const StrokedScale& scale, std::string_view text) {
+Shape DrawStrokedText(Shape shape, const Placement& place, const StrokedFace& face,
+                      const StrokedScale& scale, std::string_view text) {
   std::int64_t pen = 0;  // glyph units from the text's start to this glyph's left bound
   for (const char c : text) {
-    const StrokedGlyph& glyph = StrokedGlyphOf(face, static_cast<std::uint8_t>(c));
-    assert(glyph.firstPoint + glyph.pointCount <= face.points.size());
-    bool penDown = false;
-    int lastX = 0;
-    int lastY = 0;
-    for (int p = 0; p < glyph.pointCount; ++p) {
-      const StrokePoint& point = face.points[glyph.firstPoint + static_cast<std::size_t>(p)];
-      if (point.x == kPenUp) {
-        penDown = false;
-        continue;
-      }
-      const int u = ScaleUnits(pen + point.x, scale.along);
-      const int v = ScaleUnits(point.y, scale.across);
-      const int x = place.X(u, v);
-      const int y = place.Y(u, v);
-      if (penDown) PlotLine(shape, lastX, lastY, x, y, LinePattern(LineStyle::kSolid), LineWidth::kNormal);
-      penDown = true;
-      lastX = x;
-      lastY = y;
-    }
-    pen += glyph.advance;
+    const int index = StrokedGlyphIndex(static_cast<std::uint8_t>(c));
+    const int start = ScaleUnits(pen, scale.along);
+    for (const GlyphPixel pixel : StrokedGlyphPixels(face, scale.along, scale.across, index))
+      Plot(shape, place.X(start + pixel.u, pixel.v), place.Y(start + pixel.u, pixel.v));
+    pen += face.glyphs[static_cast<std::size_t>(index)].advance;
   }
+  return shape;
 }
 
 }  // namespace
@@ -232,7 +213,7 @@ void SetTextStyle(Font font, TextDirection direction, int size) {
 }
 
 void SetUserTextScale(int xMultiply, int xDivide, int yMultiply, int yDivide) {
-  assert(xMultiply > 0 && xDivide > 0 && yMultiply > 0 && yDivide > 0);
+  if (xMultiply <= 0 || xDivide <= 0 || yMultiply <= 0 || yDivide <= 0) return;
   TextStyle& style = State().text;
   style.xMultiply = xMultiply;
   style.xDivide = xDivide;
@@ -250,17 +231,18 @@ void WriteText(int x, int y, std::string_view text) {
   const DrawingState& state = State();
   const TextStyle& style = state.text;
   const Placement place = PlaceText(style, x, y, TextLength(style, text), TextThickness(style));
-  Shape shape = BeginShape(state.writeMode, state.colour);
-  if (const StrokedFace* face = FaceOf(style.font)) {
-    DrawStrokedText(shape, place, *face, ScaleOf(style), text);
-  } else {
-    DrawBitmapText(shape, place, BitmapSize(style), text);
-  }
-  EndShape(shape);
+  const Shape shape = BeginShape(state.writeMode, state.colour);
+  const StrokedFace* face = FaceOf(style.font);
+  EndShape(face != nullptr ? DrawStrokedText(shape, place, *face, ScaleOf(style), text)
+                           : DrawBitmapText(shape, place, BitmapSize(style), text));
 }
 
-int TextWidth(std::string_view text) { return TextLength(State().text, text); }
+int TextWidth(std::string_view text) {
+  return TextLength(State().text, text);
+}
 
-int TextHeight(std::string_view) { return TextThickness(State().text); }
+int TextHeight(std::string_view) {
+  return TextThickness(State().text);
+}
 
 }  // namespace solunex::platform::graphics

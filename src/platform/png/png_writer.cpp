@@ -94,8 +94,9 @@ bool WritePng(const graphics::Framebuffer& framebuffer, const std::filesystem::p
   const int cause = errno;
   error = "cannot write PNG " + name + ": " +
           (failure.text[0] != '\0' ? std::string(failure.text.data()) : std::strerror(cause));
+  // Only a half-written file goes; a device keeps its name.
   std::error_code ignored;
-  std::filesystem::remove(path, ignored);
+  if (std::filesystem::is_regular_file(path, ignored)) std::filesystem::remove(path, ignored);
   return false;
 }
 

@@ -10,7 +10,8 @@
 namespace solunex::platform::png {
 
 // Writes framebuffer rows 0..height-1, columns 0..width-1 to path (created or
-// replaced). True on success; false with a one-line error naming the file otherwise.
+// replaced). True on success; false with a one-line error naming the file otherwise,
+// and a regular file left half-written is removed.
 bool WritePng(const graphics::Framebuffer& framebuffer, const std::filesystem::path& path,
               std::string& error);
 

@@ -1,0 +1,38 @@
+// The stroked faces' glyphs turned into pixels at a scale. Glyph units become pixels
+// through an exact fraction, rounded to the nearest pixel with halves away from zero;
+// a glyph's strokes, stepped as lines between its rounded vertices, become a list of
+// pixels, each once. Lists are kept for the few scales in use, so text costs one plot a
+// pixel.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "platform/graphics/stroked_fonts.h"
+
+namespace solunex::platform::graphics {
+
+// Pixels per glyph unit as a fraction; both parts positive.
+struct Ratio {
+  std::int64_t numerator;
+  std::int64_t denominator;
+  bool operator==(const Ratio&) const = default;
+};
+
+// units * ratio to the nearest whole pixel, halves away from zero.
+int ScaleUnits(std::int64_t units, Ratio ratio);
+
+// A pixel of a glyph in text space: u along the text from the glyph's left bound, v
+// across it from the capital top (negative above it).
+struct GlyphPixel {
+  int u;
+  int v;
+};
+
+// The pixels of glyph glyphIndex (0..kStrokedGlyphCount-1) of a face with glyph units
+// scaled by along (u) and across (v). The span stays valid until pixels at another
+// scale are asked for.
+std::span<const GlyphPixel> StrokedGlyphPixels(const StrokedFace& face, Ratio along, Ratio across,
+                                               int glyphIndex);
+
+}  // namespace solunex::platform::graphics

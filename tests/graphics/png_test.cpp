@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+#include <png.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "graphics_fixture.h"
+#include "platform/headless_frontend.h"
+#include "platform/input.h"
+#include "platform/png/png_writer.h"
+
+namespace solunex::platform::graphics {
+namespace {
+
+struct DecodedPng {
+  int width = 0;
+  int height = 0;
+  int bitDepth = 0;
+  int colourType = 0;
+  std::vector<Rgb> palette;
+  std::vector<std::uint8_t> indices;  // one byte a pixel, row-major
+};
+
+// Reads a PNG back with libpng's own reader, unpacking the indices to a byte each.
+DecodedPng ReadPng(const std::filesystem::path& path) {
+  DecodedPng decoded;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) {
+    ADD_FAILURE() << "cannot open " << path;
+    return decoded;
+  }
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    ADD_FAILURE() << "libpng cannot read " << path;
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(file);
+    return DecodedPng{};
+  }
+  png_init_io(png, file);
+  png_read_info(png, info);
+  decoded.width = static_cast<int>(png_get_image_width(png, info));
+  decoded.height = static_cast<int>(png_get_image_height(png, info));
+  decoded.bitDepth = png_get_bit_depth(png, info);
+  decoded.colourType = png_get_color_type(png, info);
+  png_colorp palette = nullptr;
+  int entries = 0;
+  png_get_PLTE(png, info, &palette, &entries);
+  for (int i = 0; i < entries; ++i)
+    decoded.palette.push_back({palette[i].red, palette[i].green, palette[i].blue});
+  png_set_packing(png);
+  png_read_update_info(png, info);
+  decoded.indices.resize(static_cast<std::size_t>(decoded.width) *
+                         static_cast<std::size_t>(decoded.height));
+  std::vector<png_bytep> rows;
+  for (int y = 0; y < decoded.height; ++y)
+    rows.push_back(&decoded.indices[static_cast<std::size_t>(y * decoded.width)]);
+  png_read_image(png, rows.data());
+  png_destroy_read_struct(&png, &info, nullptr);
+  std::fclose(file);
+  return decoded;
+}
+
+void ExpectPngIsTheFramebuffer(const std::filesystem::path& path, const Framebuffer& framebuffer) {
+  const DecodedPng png = ReadPng(path);
+  EXPECT_EQ(png.width, framebuffer.width);
+  ASSERT_EQ(png.height, framebuffer.height);
+  EXPECT_EQ(png.bitDepth, 4);
+  EXPECT_EQ(png.colourType, PNG_COLOR_TYPE_PALETTE);
+  EXPECT_EQ(png.palette, std::vector<Rgb>(kPcPalette.begin(), kPcPalette.end()));
+  for (int y = 0; y < framebuffer.height; ++y)
+    for (int x = 0; x < framebuffer.width; ++x)
+      ASSERT_EQ(png.indices[static_cast<std::size_t>(y * framebuffer.width + x)],
+                framebuffer.At(x, y))
+          << x << "," << y;
+}
+
+std::filesystem::path ScratchPath(const char* name) {
+  return std::filesystem::temp_directory_path() /
+         (std::string("solunex-graphics-") + std::to_string(::getpid()) + "-" + name);
+}
+
+// Every colour in stripes, and a line and text over them.
+void DrawColourPicture() {
+  for (int x = 0; x <= MaxX(); ++x) {
+    SetColour(x / 40);
+    DrawLine(x, 0, x, MaxY());
+  }
+  SetColour(15);
+  SetWriteMode(WriteMode::kExclusiveOr);
+  DrawLine(0, 0, MaxX(), MaxY());
+  WriteText(100, 100, "PNG");
+}
+
+TEST(PngWriter, ReadsBackAsTheFramebufferInEveryMode) {
+  for (const ScreenMode mode : {ScreenMode::kVga, ScreenMode::kEga, ScreenMode::kCga}) {
+    SetFrontend(nullptr);
+    SetDetectedMode(mode);
+    ASSERT_EQ(OpenGraphics(), GraphicsStatus::kOk);
+    DrawColourPicture();
+    const std::filesystem::path path = ScratchPath("modes.png");
+    std::string error;
+    ASSERT_TRUE(png::WritePng(TheFramebuffer(), path, error)) << error;
+    ExpectPngIsTheFramebuffer(path, TheFramebuffer());
+    std::filesystem::remove(path);
+    CloseGraphics();
+  }
+  SetDetectedMode(ScreenMode::kVga);
+}
+
+TEST(PngWriter, AFileThatCannotBeMadeIsAnError) {
+  const std::filesystem::path path = ScratchPath("missing") / "chart.png";
+  std::string error;
+  EXPECT_FALSE(png::WritePng(TheFramebuffer(), path, error));
+  EXPECT_NE(error.find(path.string()), std::string::npos) << error;
+  EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
+}
+
+TEST(PngWriter, AFullDeviceIsAnError) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  std::string error;
+  EXPECT_FALSE(png::WritePng(TheFramebuffer(), "/dev/full", error));
+  EXPECT_NE(error.find("/dev/full"), std::string::npos) << error;
+  EXPECT_TRUE(std::filesystem::exists("/dev/full"));  // the device is not removed
+}
+
+TEST(PngWriter, AHalfWrittenFileIsRemoved) {
+  // A file size limit of 100 bytes makes the write fail part way (EFBIG, with the
+  // limit's signal ignored).
+  SetFrontend(nullptr);
+  ASSERT_EQ(OpenGraphics(), GraphicsStatus::kOk);
+  DrawColourPicture();
+  const std::filesystem::path path = ScratchPath("limited.png");
+  rlimit previous{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limited = previous;
+  limited.rlim_cur = 100;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+  std::string error;
+  const bool written = png::WritePng(TheFramebuffer(), path, error);
+  setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, previousHandler);
+  CloseGraphics();
+  EXPECT_FALSE(written);
+  EXPECT_NE(error.find("limited.png"), std::string::npos) << error;
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(HeadlessGraphics, WaitsInGraphicsModeAreRecordedAsPng) {
+  const std::filesystem::path directory = ScratchPath("records");
+  std::filesystem::create_directories(directory);
+  HeadlessFrontend frontend({{ScriptEvent::Kind::kKey, 'a'},
+                             {ScriptEvent::Kind::kKey, 'b'},
+                             {ScriptEvent::Kind::kKey, 'c'}});
+  frontend.WriteRecordsTo(directory);
+  SetFrontend(&frontend);
+  EXPECT_FALSE(frontend.LastPicture());
+  frontend.PollInput(true);  // text mode: screen-0001.txt
+  ReadKeyByte();
+  ASSERT_EQ(OpenGraphics(), GraphicsStatus::kOk);
+  DrawColourPicture();
+  frontend.PollInput(true);  // graphics: screen-0002.png
+  ReadKeyByte();
+  const Framebuffer shown = TheFramebuffer();
+  SetColour(15);
+  SetWriteMode(WriteMode::kCopy);
+  WriteText(0, 0, "after the last wait");
+  CloseGraphics();
+  frontend.PollInput(true);  // text again: screen-0003.txt
+  SetFrontend(nullptr);
+
+  EXPECT_EQ(frontend.WriteError(), "");
+  EXPECT_EQ(frontend.Records().size(), 3u);
+  EXPECT_TRUE(std::filesystem::exists(directory / "screen-0001.txt"));
+  EXPECT_FALSE(std::filesystem::exists(directory / "screen-0002.txt"));
+  EXPECT_TRUE(std::filesystem::exists(directory / "screen-0003.txt"));
+  ExpectPngIsTheFramebuffer(directory / "screen-0002.png", shown);
+  // The last picture is the screen as graphics mode ended.
+  ASSERT_TRUE(frontend.LastPicture());
+  EXPECT_EQ(frontend.LastPicture()->pixels, TheFramebuffer().pixels);
+  EXPECT_NE(frontend.LastPicture()->pixels, shown.pixels);
+  std::filesystem::remove_all(directory);
+}
+
+}  // namespace
+}  // namespace solunex::platform::graphics
