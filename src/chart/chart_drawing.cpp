@@ -1,5 +1,6 @@
 #include "chart/chart_drawing.h"
 
+#include <cassert>
 #include <cstdio>
 #include <string>
 
@@ -70,6 +71,7 @@ void TitleFrameAndHeading() {
 
 // "FULL and ", "NEW and ", then "nearest and " or "farthest and ", for day 1 or 2.
 std::string MoonWords(int d) {
+  assert(d == 1 || d == 2);  // both neighbours exist
   const auto& p = visit.days.illumination;
   const auto& n = visit.days.nearness;
   const auto i = static_cast<std::size_t>(d);

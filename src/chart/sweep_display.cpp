@@ -22,6 +22,13 @@ constexpr int kLastMoonStartWithSetTime = 559;
 // The midnight line is drawn from this column on.
 constexpr int kFirstMidnightLineColumn = 51;
 
+// One of the four days of the visit's astronomy.
+const core::DayEvents& Day(int dayIndex) {
+  const auto& events = TheChartVisit().days.events;
+  assert(dayIndex >= 0 && dayIndex < static_cast<int>(events.size()));
+  return events[static_cast<std::size_t>(dayIndex)];
+}
+
 // The tide pixel value on this screen, at the drawn zero line.
 int TideScreenY(int tidePixel) {
   return tidePixel * TheChartVisit().maxY / 480 + ZeroLine();
@@ -63,6 +70,7 @@ void HourMark(int k, int hour, int dayIndex) {
   switch (hour) {
     case 0:
       UseTextStyle(ChartTextStyle::kDayLabel);
+      assert(dayIndex >= 0 && dayIndex < static_cast<int>(TheChartVisit().dayLabels.size()));
       gfx::WriteText(k + 35, layout.messageBottom,
                      TheChartVisit().dayLabels[static_cast<std::size_t>(dayIndex)]);
       if (k >= kFirstMidnightLineColumn) {
@@ -102,14 +110,12 @@ void MoonBar(int k) {
 }
 
 void MoonTimes(int start, int k, int riseDay, int setDay) {
-  const auto& events = TheChartVisit().days.events;
   const int y = Layout().moonTimes;
   gfx::SetColour(colour::kBlack);
   gfx::SetWriteMode(gfx::WriteMode::kCopy);
-  if (k >= kFirstColumnWithTimes)
-    gfx::WriteText(start + 22, y, FormatClock(events[static_cast<std::size_t>(riseDay)].moonrise));
+  if (k >= kFirstColumnWithTimes) gfx::WriteText(start + 22, y, FormatClock(Day(riseDay).moonrise));
   if (start <= kLastMoonStartWithSetTime)
-    gfx::WriteText(k - 24, y, FormatClock(events[static_cast<std::size_t>(setDay)].moonset));
+    gfx::WriteText(k - 24, y, FormatClock(Day(setDay).moonset));
 }
 
 void MoonCaptions(int start, int k) {
@@ -127,7 +133,7 @@ void SunBar(int k) {
 
 void SunPeriodEnd(int start, int k, int dayIndex) {
   if (k < kFirstColumnWithTimes) return;
-  const core::DayEvents& day = TheChartVisit().days.events[static_cast<std::size_t>(dayIndex)];
+  const core::DayEvents& day = Day(dayIndex);
   const int y = Layout().sunTimes;
   gfx::SetColour(colour::kBlack);
   gfx::SetWriteMode(gfx::WriteMode::kCopy);
