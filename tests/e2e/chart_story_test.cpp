@@ -2,9 +2,14 @@
 // it, leaving or a break brings back the text screen exactly as it was.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <fstream>
 
 #include "e2e/headless_run.h"
+#include "platform/frontend.h"
+#include "platform/input.h"
+#include "platform/keys.h"
+#include "platform/video.h"
 
 namespace solunex::testing {
 namespace {
@@ -95,6 +100,44 @@ TEST(ChartStory, BreakInTheChartReturnsToTheMenu) {
     EXPECT_EQ(run.outcome.exitStatus, 0) << keys;
     EXPECT_EQ(run.outcome.message, "") << keys;
   }
+}
+
+// Keys one at a time, and no way to show graphics.
+class TextOnlyFrontend final : public platform::Frontend {
+ public:
+  explicit TextOnlyFrontend(std::deque<int> keys) : keys_(std::move(keys)) {}
+  void PollInput(bool wait) override {
+    if (platform::InputPending()) return;
+    if (keys_.empty()) {
+      if (wait) throw platform::QuitRequest{};
+      return;
+    }
+    platform::PostKey(keys_.front());
+    keys_.pop_front();
+  }
+  void Present() override {}
+  bool EnterGraphics() override { return false; }
+  void Beep() override {}
+  void Pause(int) override {}
+
+ private:
+  std::deque<int> keys_;
+};
+
+TEST(ChartStory, NoGraphicsEndsTheProgramWithTheGraphicsSystemError) {
+  ScratchDirectory scratch;
+  platform::ResetVideo();
+  platform::ResetInput();
+  const platform::ScreenRecord before = platform::CaptureScreen();
+  TextOnlyFrontend frontend({platform::key::kEnter});  // the chart is highlighted
+  platform::SetFrontend(&frontend);
+  const shell::ShellOutcome outcome = shell::RunShell();
+  platform::SetFrontend(nullptr);
+  EXPECT_EQ(outcome.exitStatus, 1);
+  EXPECT_EQ(outcome.message, " Graphics System Error: No display for graphics\n");
+  // The screen is given back and the profile written, as on any way out.
+  EXPECT_EQ(platform::CaptureScreen().RowText(7), before.RowText(7));
+  EXPECT_TRUE(std::filesystem::exists("userpro.fil"));
 }
 
 }  // namespace
