@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstddef>
+#include <optional>
 
 #include "chart/chart.h"
 #include "chart/chart_colours.h"
@@ -43,15 +44,12 @@ int ReadOneKey() {
 bool Print() {
   if (printing.statusMessage == nullptr || printing.printChart == nullptr) return true;
   while (true) {
-    const std::optional<std::string> problem = printing.statusMessage();
-    if (!problem) {
-      printing.printChart();
-      return true;
-    }
+    std::string problem = printing.statusMessage();
+    if (problem.empty() && printing.printChart(gfx::TheFramebuffer(), problem)) return true;
     for (int blink = 0; blink < kBlinks; ++blink) {
       ChartMessage(" ");
       platform::PauseMilliseconds(200);
-      ChartMessage(*problem);
+      ChartMessage(problem);
       platform::PauseMilliseconds(500);
     }
     ChartMessage("Please correct and try again.");

@@ -4,8 +4,9 @@
 // button too) leaves.
 #pragma once
 
-#include <optional>
 #include <string>
+
+#include "platform/graphics/framebuffer.h"
 
 namespace solunex::chart {
 
@@ -21,12 +22,13 @@ void MoveCursor(int n);
 // The cursor's column (tests).
 int CursorColumn();
 
-// What 'P' uses: the printer status check (a message when the printer cannot print,
-// nothing when it can) and the print of the chart on the screen. Until both are set,
-// 'P' does nothing and the loop goes on.
+// What 'P' uses: the printer status check (empty when the printer can print, else the
+// reason) and the print of the screen (true when done, else false with the reason).
+// A reason is shown in the message band and 'P' (or Down) tries again. Until both are
+// set, 'P' does nothing and the loop goes on.
 struct ChartPrinting {
-  std::optional<std::string> (*statusMessage)() = nullptr;
-  void (*printChart)() = nullptr;
+  std::string (*statusMessage)() = nullptr;
+  bool (*printChart)(const platform::graphics::Framebuffer& screen, std::string& failure) = nullptr;
 };
 void SetChartPrinting(const ChartPrinting& printing);
 

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "chart/chart.h"
 #include "chart/chart_drawing.h"
 #include "chart/chart_fixture.h"
@@ -178,42 +176,51 @@ TEST_F(ChartTest, AMouseButtonLeavesAndIsTaken) {
 
 int statusChecks = 0;
 int prints = 0;
-int failuresLeft = 0;
+int failuresLeft = 0;  // status checks that find the printer not ready
+int printFailuresLeft = 0;
 
-std::optional<std::string> StatusMessage() {
+std::string StatusMessage() {
   ++statusChecks;
-  if (failuresLeft == 0) return std::nullopt;
+  if (failuresLeft == 0) return "";
   --failuresLeft;
   return "Printer not ready";
 }
 
-void CountPrint() {
+bool CountPrint(const Framebuffer& screen, std::string& failure) {
   ++prints;
+  EXPECT_TRUE(screen.active);  // the chart on the screen
+  if (printFailuresLeft == 0) return true;
+  --printFailuresLeft;
+  failure = "short write to F0620.DAT";
+  return false;
 }
 
 TEST_F(ChartTest, PrintingRetriesWithPOrDownAndGoesOn) {
   SetChartPrinting({&StatusMessage, &CountPrint});
   const struct {
     std::string keys;
-    int failures;
+    int failures, printFailures;
     int checks, printed, column;
   } cases[] = {
-      {"P Left", 0, 1, 1, 637},       // printed, the keys go on
-      {"P P Left", 1, 2, 1, 637},     // 'P' after the error tries again
-      {"P Down Left", 1, 2, 1, 637},  // so does Down: 0 and 80, the code of 'P'
-      {"P x Left", 1, 1, 0, 638},     // any other key leaves
-      {"P Down Down Esc Left", 3, 3, 0, 638},
+      {"P Left", 0, 0, 1, 1, 637},       // printed, the keys go on
+      {"P P Left", 1, 0, 2, 1, 637},     // 'P' after the error tries again
+      {"P Down Left", 1, 0, 2, 1, 637},  // so does Down: 0 and 80, the code of 'P'
+      {"P x Left", 1, 0, 1, 0, 638},     // any other key leaves
+      {"P Down Down Esc Left", 3, 0, 3, 0, 638},
+      {"P P Left", 0, 1, 2, 2, 637},  // a print that fails is an error like the status's
   };
   for (const auto& c : cases) {
     statusChecks = prints = 0;
     failuresLeft = c.failures;
+    printFailuresLeft = c.printFailures;
     const Visit visit = RunChart(c.keys);
     EXPECT_EQ(statusChecks, c.checks) << c.keys;
     EXPECT_EQ(prints, c.printed) << c.keys;
     EXPECT_EQ(CursorColumn(), c.column) << c.keys;
     // Each error blinks five times, then asks to correct it.
+    const int errors = std::min(c.failures, c.checks) + c.printFailures;
     std::vector<int> expected = {500};  // the drawing's own pause
-    for (int error = 0; error < std::min(c.failures, c.checks); ++error) {
+    for (int error = 0; error < errors; ++error) {
       for (int blink = 0; blink < 5; ++blink) expected.insert(expected.end(), {200, 500});
       expected.push_back(2000);
     }
