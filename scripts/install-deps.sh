@@ -10,7 +10,7 @@ PACKAGES="build-essential cmake pkg-config git
 libncurses-dev libchafa-dev libglib2.0-dev libsdl2-dev libpng-dev zlib1g-dev
 hershey-fonts-data console-data
 libcli11-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-tmux ncurses-term libsixel-bin
+tmux ncurses-term kitty-terminfo libsixel-bin
 xvfb xdotool imagemagick"
 
 # The libFuzzer build needs clang and its runtime; only with --fuzz.

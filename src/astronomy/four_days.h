@@ -5,18 +5,12 @@
 #include <array>
 #include <cstdint>
 
+#include "core/day_events.h"
 #include "core/selection.h"
 
 namespace solunex::astronomy {
 
-// Local clock hours in [0, 24] (daylight time where applied). A rise the search did not
-// find reads 0.0, a set it did not find 24.0.
-struct DayEvents {
-  double sunrise = 0.0;
-  double sunset = 24.0;
-  double moonrise = 0.0;
-  double moonset = 24.0;
-};
+using core::DayEvents;
 
 // How each day's searches ended, and the clock their times are in.
 struct DaySearchOutcome {

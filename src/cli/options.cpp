@@ -59,9 +59,24 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
       ->add_option("--place", report.place,
                    "\"Hartford, Hartford F-H\" as the name search lists it, or letters \"A K O\"")
       ->required();
-  reportCommand->add_option("--date", report.date, "MM-DD of the year")->required();
+  reportCommand->add_option("--date", report.date, "MM-DD or YYYY-MM-DD of the year")->required();
   AddYearOption(*reportCommand, options.year);
   reportCommand->add_flag("--json", report.json, "JSON instead of text");
+
+  ChartOptions chart;
+  CLI::App* chartCommand =
+      app.add_subcommand("chart", "draw the chart for a place and date to a PNG file, no screen");
+  // --screen and --now may follow the command.
+  chartCommand->fallthrough();
+  chartCommand->add_option("--place", chart.place, "a place as for report")->required();
+  chartCommand->add_option("--date", chart.date, "MM-DD or YYYY-MM-DD of the year")->required();
+  AddYearOption(*chartCommand, options.year);
+  chartCommand->add_option("--png", chart.pngFile, "the PNG file to write")->required();
+  chartCommand
+      ->add_option("--mode", chart.mode,
+                   "plot mode: 3 tide, 2 coastal legend (tide stations), 0 inland legend, "
+                   "1 no legend; the chart's own choice by default")
+      ->check(CLI::Range(0, 3));
 
   try {
     app.parse(argc, argv);
@@ -71,6 +86,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         throw CLI::ValidationError("--now", "expected YYYY-MM-DDTHH:MM, got '" + now + "'");
     }
     if (reportCommand->parsed()) options.report = report;
+    if (chartCommand->parsed()) options.chart = chart;
     options.screen = screen == "cga"   ? platform::graphics::ScreenMode::kCga
                      : screen == "ega" ? platform::graphics::ScreenMode::kEga
                                        : platform::graphics::ScreenMode::kVga;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/chart_command.h"
 #include "cli/report.h"
 #include "core/year_tables.h"
 #include "platform/graphics/graphics.h"
@@ -26,6 +27,7 @@ struct Options {
   std::optional<std::int64_t> now;  // fixed clock, seconds since 1970 UTC
   int year = core::kPredictionYear;  // kFirstPredictionYear..kLastPredictionYear
   std::optional<ReportOptions> report;  // the report command instead of the screen
+  std::optional<ChartOptions> chart;    // the chart command instead of the screen
 };
 
 struct ParseResult {

@@ -1,13 +1,18 @@
 #include "cli/place_lookup.h"
 
 #include <cctype>
+#include <cstdio>
+#include <vector>
 
 #include "core/location_database.h"
 #include "core/selection.h"
+#include "core/year_tables.h"
 #include "locations/resolve.h"
 
 namespace solunex::cli {
 namespace {
+
+constexpr std::size_t kListedCandidates = 10;
 
 void Select(int region, int area, int place) {
   core::Selection& s = core::TheSelection();
@@ -17,34 +22,62 @@ void Select(int region, int area, int place) {
   locations::ResolveSelection();
 }
 
-bool MatchesListText(std::string_view text, const char* place, const char* area) {
-  const std::string listed = std::string(place) + ", " + area;
-  return text == listed;
-}
+struct BuiltInPlace {
+  int region, area, place;
+  const char* name;
+  const char* areaName;
+};
 
-bool SelectByListText(std::string_view text) {
-  using namespace locations;
+std::vector<BuiltInPlace> BuiltInPlaces() {
+  std::vector<BuiltInPlace> places;
   for (int r = 0; r < core::RegionCount(); ++r)
     for (int a = 0; a < core::RegionAt(r).areaCount; ++a)
       for (int p = 0; p < core::AreaAt(r, a).placeCount; ++p)
-        if (MatchesListText(text, core::PlaceAt(r, a, p).name, core::AreaAt(r, a).name)) {
-          Select(r, a, p);
-          return true;
-        }
+        places.push_back({r, a, p, core::PlaceAt(r, a, p).name, core::AreaAt(r, a).name});
   for (int c = 0; c < core::CoastalAreaCount(); ++c)
     for (int s = 0; s < core::CoastalAreaAt(c).stationCount; ++s)
-      if (MatchesListText(text, core::StationAt(c, s).name, core::CoastalAreaAt(c).name)) {
-        Select(core::RegionCount(), c, s);
-        return true;
-      }
-  return false;
+      places.push_back(
+          {core::RegionCount(), c, s, core::StationAt(c, s).name, core::CoastalAreaAt(c).name});
+  return places;
+}
+
+enum class Match { kNone, kBeginning, kWhole };
+
+Match Compare(std::string_view typed, std::string_view name) {
+  if (typed.size() > name.size()) return Match::kNone;
+  for (std::size_t i = 0; i < typed.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(typed[i])) !=
+        std::tolower(static_cast<unsigned char>(name[i])))
+      return Match::kNone;
+  return typed.size() == name.size() ? Match::kWhole : Match::kBeginning;
+}
+
+// How the typed text names a place: without a ", " it is the name alone; with one it is
+// read as the name and the area, split at any ", " (station names hold one too); the
+// best of the readings.
+Match MatchOf(std::string_view text, const BuiltInPlace& place) {
+  std::size_t comma = text.find(", ");
+  if (comma == std::string_view::npos) return Compare(text, place.name);
+  Match best = Match::kNone;
+  for (; comma != std::string_view::npos; comma = text.find(", ", comma + 1)) {
+    const Match name = Compare(text.substr(0, comma), place.name);
+    const Match area = Compare(text.substr(comma + 2), place.areaName);
+    if (name == Match::kNone || area == Match::kNone) continue;
+    const Match both =
+        name == Match::kWhole && area == Match::kWhole ? Match::kWhole : Match::kBeginning;
+    if (both > best) best = both;
+  }
+  return best;
+}
+
+std::string Listed(const BuiltInPlace& place) {
+  return std::string(place.name) + ", " + place.areaName;
 }
 
 // "A K O": region, area and place letters as the profile stores them.
 bool SelectByLetters(std::string_view text, std::string& error) {
   if (text.size() != 5 || text[1] != ' ' || text[3] != ' ') return false;
   const int region = text[0] - 'A', area = text[2] - 'A', place = text[4] - 'A';
-  using namespace locations;
   const bool coastal = region == core::RegionCount();
   if (region < 0 || region > core::RegionCount() || area < 0 ||
       area >= (coastal ? core::CoastalAreaCount() : core::RegionAt(region).areaCount) ||
@@ -63,10 +96,56 @@ bool SelectByLetters(std::string_view text, std::string& error) {
 bool SelectPlace(std::string_view text, std::string& error) {
   error.clear();
   if (SelectByLetters(text, error)) return error.empty();
-  if (SelectByListText(text)) return true;
-  error = "unknown place '" + std::string(text) +
-          "' (name it as the name search lists it, e.g. \"Hartford, Hartford F-H\")";
+  std::vector<BuiltInPlace> whole, beginning;
+  if (!text.empty())
+    for (const BuiltInPlace& place : BuiltInPlaces()) {
+      const Match match = MatchOf(text, place);
+      if (match == Match::kWhole) whole.push_back(place);
+      if (match == Match::kBeginning) beginning.push_back(place);
+    }
+  const std::vector<BuiltInPlace>& candidates = whole.empty() ? beginning : whole;
+  if (candidates.size() == 1) {
+    Select(candidates[0].region, candidates[0].area, candidates[0].place);
+    return true;
+  }
+  if (candidates.empty()) {
+    error = "unknown place '" + std::string(text) +
+            "' (name it as the name search lists it, e.g. \"Hartford, Hartford F-H\")";
+    return false;
+  }
+  error = "ambiguous place '" + std::string(text) + "': ";
+  for (std::size_t i = 0; i < candidates.size() && i < kListedCandidates; ++i)
+    error += (i > 0 ? "; " : "") + Listed(candidates[i]);
+  if (candidates.size() > kListedCandidates)
+    error += "; and " + std::to_string(candidates.size() - kListedCandidates) + " more";
   return false;
+}
+
+bool SelectDate(std::string_view text, std::string& error) {
+  core::Selection& s = core::TheSelection();
+  const std::string copy(text);
+  const int length = static_cast<int>(copy.size());
+  int year = 0, month = 0, day = 0, consumed = 0;
+  const bool withYear =
+      std::sscanf(copy.c_str(), "%4d-%2d-%2d%n", &year, &month, &day, &consumed) == 3 &&
+      consumed == length;
+  if (!withYear) {
+    year = s.year;
+    consumed = 0;
+    if (std::sscanf(copy.c_str(), "%2d-%2d%n", &month, &day, &consumed) != 2 || consumed != length)
+      month = 0;
+  }
+  if (year != s.year || month < 1 || month > 12 || day < 1 ||
+      day > core::MonthLength(s.year, month - 1)) {
+    error = "bad date '" + copy + "' (expected MM-DD or YYYY-MM-DD of " + std::to_string(s.year) +
+            ")";
+    return false;
+  }
+  s.month = static_cast<std::int16_t>(month - 1);
+  s.day = static_cast<std::int16_t>(day);
+  s.firstWeekday =
+      static_cast<std::int16_t>(core::FirstWeekdayOf(s.year, month - 1));
+  return true;
 }
 
 }  // namespace solunex::cli

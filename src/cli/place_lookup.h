@@ -1,4 +1,4 @@
-// Finds a built-in place from how a user names it on the command line.
+// Finds a built-in place and a date from how a user names them on the command line.
 #pragma once
 
 #include <string>
@@ -6,9 +6,17 @@
 
 namespace solunex::cli {
 
-// Sets the selection's indices and resolves them for a place named as the name search
-// lists it ("Hartford, Hartford F-H", "Noank, Mystic River entry, Northern Shores") or
-// by the profile's letter triple ("A K O"). False with a one-line reason otherwise.
+// Sets the selection's indices and resolves them for a built-in place. The text is a
+// place name alone ("Old Mystic"), or a place name, a comma and its area as the name
+// search lists it ("Noank, Mystic River entry, Northern Shores"; a text with ", " always
+// names the area too), or the profile's letter triple ("A K O"). Case does not matter,
+// and each name may be cut short as long as one place alone matches; a place whose name
+// (and area) match in full wins over those they only begin. False with a one-line
+// reason otherwise: unknown, or ambiguous with up to 10 of the candidates listed.
 bool SelectPlace(std::string_view text, std::string& error);
+
+// Sets the selection's month, day and first weekday from "MM-DD" or "YYYY-MM-DD" of the
+// prediction year. False with a one-line reason otherwise.
+bool SelectDate(std::string_view text, std::string& error);
 
 }  // namespace solunex::cli

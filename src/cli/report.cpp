@@ -6,7 +6,10 @@
 
 #include "astronomy/four_days.h"
 #include "astronomy/rise_set.h"
+#include "chart/prediction.h"
+#include "cli/column_clock.h"
 #include "cli/place_lookup.h"
+#include "cli/report_prediction.h"
 #include "core/chart_span.h"
 #include "core/location_database.h"
 #include "core/selection.h"
@@ -19,23 +22,6 @@ namespace solunex::cli {
 namespace {
 
 constexpr int kUsageError = 2;
-
-bool SetDate(const std::string& text) {
-  core::Selection& s = core::TheSelection();
-  int month = 0, day = 0, consumed = 0;
-  if (std::sscanf(text.c_str(), "%2d-%2d%n", &month, &day, &consumed) != 2 ||
-      consumed != static_cast<int>(text.size()) || month < 1 || month > 12 || day < 1 ||
-      day > core::MonthLength(s.year, month - 1))
-    return false;
-  s.month = static_cast<std::int16_t>(month - 1);
-  s.day = static_cast<std::int16_t>(day);
-  s.firstWeekday = static_cast<std::int16_t>(core::FirstWeekdayOf(s.year, month - 1));
-  return true;
-}
-
-std::int64_t ChartStartInstant(const core::Selection& s) {
-  return core::ChartStartInstant(s.year, s.month, s.day, platform::CurrentTimeZone().hoursWest);
-}
 
 std::string IsoDate(int dayOffset) {
   const core::Selection& s = core::TheSelection();
@@ -71,6 +57,7 @@ struct DayRow {
   std::string date, sunrise, sunset, moonrise, moonset;
   int sunOutcome, moonOutcome;
   double zoneHours, illumination, nearness;
+  core::DayEvents hours;  // the times as computed, local clock hours
 };
 
 std::vector<DayRow> DayRows() {
@@ -82,7 +69,7 @@ std::vector<DayRow> DayRows() {
                     EventTime(e.sunset, SetMissing(o.sun)),
                     EventTime(e.moonrise, RiseMissing(o.moon)),
                     EventTime(e.moonset, SetMissing(o.moon)), o.sun, o.moon, o.zoneHours,
-                    astronomy::MoonIllumination()[k], astronomy::MoonNearness()[k]});
+                    astronomy::MoonIllumination()[k], astronomy::MoonNearness()[k], e});
   }
   return rows;
 }
@@ -114,16 +101,6 @@ bool IsCoastal(const core::Selection& s) {
   return locations::KindOf(s.regionIndex, s.areaIndex) == locations::PlaceKind::kCoastalStation;
 }
 
-// The local clock of a chart column, as "YYYY-MM-DD HH:MM".
-std::string ColumnClock(const core::Selection& s, int column) {
-  const platform::LocalTime local = platform::ToLocalTime(
-      core::ColumnInstant(ChartStartInstant(s), column), platform::CurrentTimeZone());
-  char text[48];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", local.year, local.month + 1,
-                local.day, local.hour, local.minute);
-  return text;
-}
-
 std::string PlaceLine(const core::Selection& s) {
   return std::string(s.placeName) + ", " + s.areaName;
 }
@@ -140,10 +117,11 @@ void AddTideJson(nlohmann::ordered_json& report, const TideData& tide) {
     json["turns"].push_back({{"kind", turn.high ? "high" : "low"},
                              {"column", turn.column},
                              {"clock", ColumnClock(s, turn.column)},
+                             {"hours", ColumnHours(s, turn.column)},
                              {"heightFeet", turn.height}});
 }
 
-std::string JsonReport(const std::vector<DayRow>& rows) {
+std::string JsonReport(const std::vector<DayRow>& rows, const Prediction& prediction) {
   const core::Selection& s = core::TheSelection();
   nlohmann::ordered_json report;
   report["place"] = s.placeName;
@@ -156,9 +134,13 @@ std::string JsonReport(const std::vector<DayRow>& rows) {
   for (const DayRow& row : rows) {
     report["days"].push_back({{"date", row.date},
                               {"sunrise", row.sunrise},
+                              {"sunriseHours", row.hours.sunrise},
                               {"sunset", row.sunset},
+                              {"sunsetHours", row.hours.sunset},
                               {"moonrise", row.moonrise},
+                              {"moonriseHours", row.hours.moonrise},
                               {"moonset", row.moonset},
+                              {"moonsetHours", row.hours.moonset},
                               {"sunOutcome", row.sunOutcome},
                               {"moonOutcome", row.moonOutcome},
                               {"zoneHours", row.zoneHours},
@@ -166,6 +148,7 @@ std::string JsonReport(const std::vector<DayRow>& rows) {
                               {"nearness", row.nearness}});
   }
   if (IsCoastal(s)) AddTideJson(report, SweepTide(s));
+  AddPredictionJson(report, prediction);
   return report.dump(2) + "\n";
 }
 
@@ -192,7 +175,7 @@ std::string TideText(const TideData& tide) {
   return text;
 }
 
-std::string TextReport(const std::vector<DayRow>& rows) {
+std::string TextReport(const std::vector<DayRow>& rows, const Prediction& prediction) {
   const core::Selection& s = core::TheSelection();
   char line[160];
   std::string text = PlaceLine(s) + ", " + core::StateName() + "\n";
@@ -212,27 +195,25 @@ std::string TextReport(const std::vector<DayRow>& rows) {
     text += line;
   }
   if (IsCoastal(s)) text += TideText(SweepTide(s));
-  return text;
+  return text + PredictionText(prediction);
 }
 
 }  // namespace
 
 std::string FormatReport(bool json) {
   const core::Selection& s = core::TheSelection();
-  astronomy::ComputeFourDays(s, ChartStartInstant(s), &platform::DaylightInForce);
+  astronomy::ComputeFourDays(s, chart::ChartStartFor(s), &platform::DaylightInForce);
   const std::vector<DayRow> rows = DayRows();
-  return json ? JsonReport(rows) : TextReport(rows);
+  const chart::PlotMode mode = chart::DefaultPlotMode(s);
+  const Prediction prediction{mode,
+                              chart::PredictChart(s, mode, chart::AstronomyDays(), kReportMaxY)};
+  return json ? JsonReport(rows, prediction) : TextReport(rows, prediction);
 }
 
 int RunReport(const ReportOptions& options) {
   std::string error;
-  if (!SelectPlace(options.place, error)) {
+  if (!SelectPlace(options.place, error) || !SelectDate(options.date, error)) {
     std::fprintf(stderr, "solunex report: %s\n", error.c_str());
-    return kUsageError;
-  }
-  if (!SetDate(options.date)) {
-    std::fprintf(stderr, "solunex report: bad date '%s' (expected MM-DD of %d)\n",
-                 options.date.c_str(), core::TheSelection().year);
     return kUsageError;
   }
   std::fputs(FormatReport(options.json).c_str(), stdout);

@@ -108,6 +108,7 @@ int Run(const Options& options) {
   platform::graphics::SetDetectedMode(options.screen);
   core::TheSelection().year = static_cast<std::int16_t>(options.year);
   if (options.report) return RunReport(*options.report);
+  if (options.chart) return RunChartCommand(*options.chart);
   if (options.window) return RunInWindow();
   return options.headless ? RunHeadless(options) : RunInTerminal();
 }

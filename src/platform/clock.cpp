@@ -146,7 +146,7 @@ std::string DateText(const LocalTime& time) {
   static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   char text[64];
-  std::snprintf(text, sizeof text, "%s %s %2d %02d:%02d:%02d %4d\n", kDays[time.weekday],
+  std::snprintf(text, sizeof text, "%s %s %02d %02d:%02d:%02d %4d\n", kDays[time.weekday],
                 kMonths[time.month], time.day, time.hour, time.minute, time.second, time.year);
   return text;
 }

@@ -49,7 +49,8 @@ LocalTime ToLocalTime(std::int64_t secondsUtc, const TimeZoneRule& rule);
 // Whether daylight time is in force at an instant under the current zone.
 bool DaylightInForce(std::int64_t secondsUtc);
 
-// "Wed Jun 20 09:00:00 1994\n": the 24-character date text and a line end.
+// "Mon Jun 20 09:00:00 1994\n": the 24-character date text and a line end; the day of
+// the month always has two digits ("Mon Jul 04 ...").
 std::string DateText(const LocalTime& time);
 
 // Seconds since 1970-01-01 00:00 UTC: the fixed time when one is set, else the real one.

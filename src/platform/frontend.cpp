@@ -38,6 +38,8 @@ void RequestUserBreak() {
   userBreak = true;
 }
 
+bool UserBreakPending() { return userBreak; }
+
 bool TakeUserBreak() {
   const bool taken = userBreak;
   userBreak = false;

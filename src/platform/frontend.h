@@ -43,6 +43,8 @@ struct QuitRequest {};
 void SetBreakHandlerInstalled(bool installed);
 bool BreakHandlerInstalled();
 void RequestUserBreak();
+// Whether a break waits to be taken; TakeUserBreak answers the same and clears it.
+bool UserBreakPending();
 bool TakeUserBreak();
 
 // A short audible warning; never leaves a tone sounding.

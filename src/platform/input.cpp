@@ -38,7 +38,8 @@ int ReadKeyByte() {
 }
 
 void WaitForInput() {
-  while (keyBytes.empty() && !mouseEventPending) CurrentFrontend().PollInput(true);
+  while (keyBytes.empty() && !mouseEventPending && !UserBreakPending())
+    CurrentFrontend().PollInput(true);
   mouseEventPending = false;
 }
 

@@ -17,7 +17,7 @@ bool KeyWaiting();
 // One key byte without echo: a plain key's code, or 0 and then the scan code.
 // Blocks until a key arrives.
 int ReadKeyByte();
-// Blocks until a key or a mouse event is waiting.
+// Blocks until a key, a mouse event or a user break is waiting.
 void WaitForInput();
 
 // --- mouse ---

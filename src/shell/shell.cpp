@@ -4,6 +4,7 @@
 
 #include "calendar/date_dialog.h"
 #include "calendar/today.h"
+#include "chart/chart.h"
 #include "core/selection.h"
 #include "locations/name_search.h"
 #include "locations/picker.h"
@@ -30,7 +31,10 @@ constexpr int kDoubleLineStyle = 3;
 const char* const kProfileFailure = "Sorry, couldn't create a file named \"USERPRO.FIL\"!\n";
 const char* const kProfileWriteFailure = "Sorry, couldn't write the file named \"USERPRO.FIL\"!\n";
 
-enum ExitCode { kRunning = 0, kQuitChosen = 1, kProfileUnwritable = 2 };
+// The chart's pause before the text screen comes back.
+constexpr int kAfterChartPause = 500;
+
+enum ExitCode { kRunning = 0, kQuitChosen = 1, kProfileUnwritable = 2, kGraphicsFailed = 3 };
 
 struct ShellState {
   ui::CellBuffer savedScreen;
@@ -40,6 +44,7 @@ struct ShellState {
   int lastChosen = kStartUpLastChosen;
   int exitCode = kRunning;
   std::string printerLine;
+  std::string graphicsFailure;  // the chart's message when graphics could not be used
 };
 
 ShellState state;
@@ -81,10 +86,29 @@ void StartUp() {
   ShowStatus();
 }
 
+// The chart, with the text screen saved around it. A user break in the chart resumes
+// here (ChartRecoveryPoint) and ends the same way as leaving it.
+void ShowChartItem() {
+  const ui::CellBuffer textScreen = ui::SaveScreen();
+  try {
+    chart::ShowChart();
+  } catch (const chart::ChartBreak&) {
+    // The chart has closed graphics; the main menu comes back as after leaving it.
+  } catch (const chart::GraphicsFailure& failure) {
+    state.graphicsFailure = failure.message;
+    state.exitCode = kGraphicsFailed;
+  }
+  platform::PauseMilliseconds(kAfterChartPause);
+  ui::RestoreScreen(textScreen);
+}
+
 void RunChoice(int choice) {
   switch (choice) {
     case kPickLocation:
       locations::PickLocation();
+      break;
+    case kShowChart:
+      ShowChartItem();
       break;
     case kSetDate:
       calendar::SetDate();
@@ -135,6 +159,10 @@ ShellOutcome Exit() {
   ui::SetStatusPainter(nullptr);
 
   ShellOutcome outcome;
+  if (state.exitCode == kGraphicsFailed) {
+    outcome.exitStatus = 1;
+    outcome.message = state.graphicsFailure;
+  }
   if (state.exitCode == kProfileUnwritable) {
     outcome.exitStatus = 1;
     outcome.message = kProfileFailure;

@@ -6,7 +6,8 @@
 namespace solunex::shell {
 
 struct ShellOutcome {
-  int exitStatus = 0;   // 0 after Quit or Esc, 1 when the profile cannot be written
+  int exitStatus = 0;   // 0 after Quit or Esc; 1 when the profile cannot be written or the
+                        // chart cannot use graphics
   std::string message;  // for standard output once the screen is given back
 };
 

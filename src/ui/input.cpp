@@ -6,8 +6,6 @@
 namespace solunex::ui {
 namespace {
 
-constexpr int kMouseRatio = 48;
-
 bool extendedKey = false;
 bool mousePresent = false;
 // Written by the mouse event handler, read and cleared by ReadKey and the chart.
@@ -86,7 +84,7 @@ void MouseInit(int conditionMask) {
     mouseEvent = 0;
     platform::MouseInstallHandler(conditionMask, StoreMouseEvent);
   }
-  MouseSetRatio(kMouseRatio, kMouseRatio);
+  MouseSetRatio(kMenuMickeysPer8Pixels, kMenuMickeysPer8Pixels);
 }
 
 void MouseMotion(int& horizontal, int& vertical) {

@@ -8,6 +8,8 @@ namespace solunex::ui {
 
 // Mickeys of motion that make one arrow key.
 constexpr int kMickeysPerArrow = 30;
+// The menus' mouse scale, set by MouseInit.
+constexpr int kMenuMickeysPer8Pixels = 48;
 
 // Waits for and returns one key, never 0; with mouseArrows, mouse movement gives
 // arrow keys.

@@ -109,7 +109,8 @@ TEST_F(YearOption, ReportOfTheTwentyNinthOfFebruary2024) {
     EXPECT_EQ(refused.status, 2);
     EXPECT_EQ(refused.out, "");
     const std::string year = arguments[1] == "--year" ? "2026" : "1994";
-    EXPECT_EQ(refused.err, "solunex report: bad date '02-29' (expected MM-DD of " + year + ")\n");
+    EXPECT_EQ(refused.err,
+              "solunex report: bad date '02-29' (expected MM-DD or YYYY-MM-DD of " + year + ")\n");
   }
 }
 

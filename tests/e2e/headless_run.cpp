@@ -39,6 +39,7 @@ HeadlessRun RunHeadless(const std::string& keys, const std::string& now) {
   run.pauses = frontend.Pauses();
   run.beeps = frontend.Beeps();
   run.finalScreen = platform::CaptureScreen();
+  run.lastPicture = frontend.LastPicture();
   return run;
 }
 

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/graphics/framebuffer.h"
 #include "platform/screen_record.h"
 #include "shell/shell.h"
 #include "support/scratch_directory.h"
@@ -19,6 +21,8 @@ struct HeadlessRun {
   int beeps = 0;
   // The screen as it was when the program ended.
   platform::ScreenRecord finalScreen;
+  // The graphics screen at the last wait for a key in graphics mode, if there was one.
+  std::optional<platform::graphics::Framebuffer> lastPicture;
 };
 
 // The first line of userpro.fil in the working directory; empty when there is none.

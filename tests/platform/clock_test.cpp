@@ -110,6 +110,9 @@ TEST(LocalTime, BrokenDownFieldsAndDateText) {
   EXPECT_EQ(local.yearDay, 170);
   EXPECT_EQ(DateText(local), "Mon Jun 20 09:05:07 1994\n");
   EXPECT_EQ(DateText(local).size(), 25u);
+  // A one-digit day of the month keeps its leading zero.
+  EXPECT_EQ(DateText(ToLocalTime(Utc(1994, 6, 4, 5, 0), ParseTimeZone("EST5"))),
+            "Mon Jul 04 00:00:00 1994\n");
   // Before 1970 and across the year end.
   const LocalTime newYear = ToLocalTime(Utc(1900, 0, 1, 4, 0), ParseTimeZone("EST5EDT"));
   EXPECT_EQ(newYear.year, 1899);

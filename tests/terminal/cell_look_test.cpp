@@ -61,5 +61,22 @@ TEST(MonochromeLook, ShowsTheAttributesOfAMonochromeDisplay) {
   }
 }
 
+TEST(PictureLook, PcColoursOnTheTerminalsColours) {
+  const struct {
+    int foreground, background, terminalColours;
+    CellLook look;
+  } cases[] = {
+      {14, 1, 256, {.foreground = 11, .background = 4}},
+      {6, 15, 16, {.foreground = 3, .background = 15}},  // a bright background stays bright
+      {14, 9, 8, {.foreground = 3, .background = 4, .bold = true}},
+      {7, 0, 8, {.foreground = 7, .background = 0}},
+      {14, 1, 0, {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PictureLook(c.foreground, c.background, c.terminalColours), c.look)
+        << c.foreground << " on " << c.background << " with " << c.terminalColours;
+  }
+}
+
 }  // namespace
 }  // namespace solunex::platform::terminal

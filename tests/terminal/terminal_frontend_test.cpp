@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <set>
 
+#include "platform/terminal/graphics_screen.h"
 #include "tmux_session.h"
 
 namespace solunex::platform::terminal::testing {
@@ -242,6 +244,69 @@ TEST_F(TerminalFrontendInTmux, EveryWayOutGivesTheTerminalBack) {
     EXPECT_EQ(session.ModesAfter(), session.ModesBefore()) << cases[i].name;
     EXPECT_EQ(session.Format(kModesFormat), kModesAsFound) << cases[i].name;
   }
+}
+
+// Inside tmux with passthrough off: the picture as symbols over all rows but the last,
+// which has the hint; the mouse in picture pixels (640 / 80 columns, 480 / 24 rows).
+TEST_F(TerminalFrontendInTmux, GraphicsAsSymbolsWithTheHintThenTheTextScreenWhole) {
+  constexpr int kMotion = 35;
+  const auto session = Session("symbols");
+  const std::size_t seen = session->Log().size();
+  ASSERT_EQ(session->Press("g"), "103");
+  ASSERT_EQ(session->NextLogLine(seen + 1), "graphics");
+  ASSERT_TRUE(
+      WaitFor([&] { return session->Capture().RowText(24).starts_with(kTmuxSymbolsHint); }));
+  const StyledScreen screen = session->Capture();
+  // The colour bars fill the top quarter: cells of one colour, every colour there.
+  std::set<int> colours;
+  for (int column = 0; column < 80; ++column) {
+    const CellLook look = screen.At(2, column).look;
+    if (look.background >= 0 && look.foreground == look.background) colours.insert(look.background);
+  }
+  EXPECT_EQ(colours, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+  // Below them lines on black: glyphs that are not blanks.
+  int glyphs = 0;
+  for (int row = 6; row < 24; ++row) {
+    for (int column = 0; column < 80; ++column) glyphs += screen.At(row, column).glyph != " ";
+  }
+  EXPECT_GT(glyphs, 100);
+
+  session->SendBytes(MouseReport(kMotion, 10, 10));
+  const struct {
+    std::string report;
+    const char* logged;
+  } moves[] = {{MouseReport(kMotion, 11, 10), "mouse 1 8 0"},
+               {MouseReport(kMotion, 11, 12), "mouse 1 0 40"}};
+  for (const auto& move : moves) {
+    const std::size_t seen = session->Log().size();
+    session->SendBytes(move.report);
+    EXPECT_EQ(session->NextLogLine(seen), move.logged);
+  }
+
+  // A larger terminal: the picture again over all of it, the hint on its new last row.
+  session->Resize(100, 30);
+  EXPECT_TRUE(
+      WaitFor([&] { return session->Capture().RowText(29).starts_with(kTmuxSymbolsHint); }));
+
+  session->Resize(80, 25);
+  ASSERT_EQ(session->Press("x"), "120");
+  ASSERT_TRUE(WaitFor([&] { return session->Capture().RowText(1) == "║☺►◄║"; }));
+  const StyledScreen text = session->Capture();
+  EXPECT_FALSE(text.Contains(kTmuxSymbolsHint));
+  EXPECT_TRUE(text.Contains("Terminal test pattern"));
+  EXPECT_EQ(text.At(24, 79).glyph, "*");
+}
+
+TEST_F(TerminalFrontendInTmux, CtrlCInGraphicsModeGivesTheTerminalBack) {
+  const auto session = Session("graphics-ctrl-c");
+  ASSERT_EQ(session->Press("g"), "103");
+  ASSERT_TRUE(WaitFor([&] { return session->Capture().Contains(kTmuxSymbolsHint); }));
+  session->SendKeys("C-c");
+  ASSERT_TRUE(session->WaitForExit());
+  EXPECT_EQ(session->ExitStatus(), 0);
+  EXPECT_EQ(session->Log().back(), "quit");
+  EXPECT_EQ(session->ModesAfter(), session->ModesBefore());
+  EXPECT_EQ(session->Format(kModesFormat), kModesAsFound);
 }
 
 TEST_F(TerminalFrontendInTmux, RefusesAnUnknownTerminalType) {

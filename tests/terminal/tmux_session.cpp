@@ -15,13 +15,6 @@ namespace {
 constexpr auto kLongestWait = std::chrono::seconds(10);
 constexpr auto kWaitStep = std::chrono::milliseconds(5);
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 std::string RunCommand(const std::string& command) {
   std::string output;
   FILE* pipe = popen(command.c_str(), "r");
@@ -142,13 +135,14 @@ bool TmuxServer::Available() {
   return std::system("tmux -V > /dev/null 2>&1") == 0;
 }
 
-TmuxServer::TmuxServer() {
+TmuxServer::TmuxServer(const std::string& extraConfiguration) {
   char folder[] = "/tmp/solunex-terminal-XXXXXX";
   if (mkdtemp(folder) != nullptr) folder_ = folder;
   std::ofstream config(folder_ / "tmux.conf");
   config << "set -g default-shell /bin/sh\n"
             "set -g default-terminal tmux-256color\n"
-            "set -s escape-time 0\n";
+            "set -s escape-time 0\n"
+         << extraConfiguration;
 }
 
 TmuxServer::~TmuxServer() {
@@ -157,31 +151,24 @@ TmuxServer::~TmuxServer() {
   std::filesystem::remove_all(folder_, ignored);
 }
 
+std::string TmuxServer::Command() const {
+  return "tmux -S " + (folder_ / "socket").string() + " -f " + (folder_ / "tmux.conf").string();
+}
+
 std::string TmuxServer::Run(const std::string& arguments) const {
-  return RunCommand("tmux -S " + (folder_ / "socket").string() + " -f " +
-                    (folder_ / "tmux.conf").string() + " " + arguments + " 2>&1");
+  return RunCommand(Command() + " " + arguments + " 2>&1");
 }
 
 HarnessSession::HarnessSession(const TmuxServer& server, const std::string& name,
                                SessionOptions options, const std::string& command)
-    : server_(server), name_(name) {
-  // The shell in the pane notes the terminal's modes before and after the harness, and
-  // how it ended (128 + the signal when a signal ended it).
+    : server_(server), name_(name), run_(server.Folder() / name) {
   std::string environment = "env -u NO_COLOR LANG=C.UTF-8 TERM=" + options.term;
   if (options.noColour) environment += " NO_COLOR=1";
   const std::string program =
-      command.empty() ? std::string(TERMINAL_HARNESS) + " " + File("log").string() : command;
-  const std::string script = "cd " + server_.Folder().string() + "; stty -a > " +
-                             File("before").string() + "; " + environment + " " + program +
-                             "; echo $? > " +
-                             File("status").string() + ".part; stty -a > " +
-                             File("after").string() + "; mv " + File("status").string() + ".part " +
-                             File("status").string() + "; exec sleep 60";
+      command.empty() ? std::string(TERMINAL_HARNESS) + " " + run_.LogPath().string() : command;
+  const std::string script =
+      "cd " + server_.Folder().string() + "; " + run_.Script(environment + " " + program);
   server_.Run("new-session -d -s " + name_ + " -x 80 -y 25 '" + script + "'");
-}
-
-std::filesystem::path HarnessSession::File(const std::string& suffix) const {
-  return server_.Folder() / (name_ + "." + suffix);
 }
 
 bool HarnessSession::WaitUntilReady() {
@@ -203,14 +190,7 @@ void HarnessSession::SendBytes(const std::string& hex) const {
 }
 
 std::vector<std::string> HarnessSession::Log() const {
-  std::vector<std::string> lines;
-  std::istringstream in(ReadFile(File("log")));
-  std::string line;
-  // Only whole lines: the harness may be writing the next one.
-  while (std::getline(in, line)) {
-    if (!in.eof()) lines.push_back(line);
-  }
-  return lines;
+  return run_.LogLines();
 }
 
 std::string HarnessSession::NextLogLine(std::size_t linesSeen) const {
@@ -242,17 +222,17 @@ void HarnessSession::Resize(int columns, int rows) const {
 }
 
 bool HarnessSession::WaitForExit() const {
-  return WaitFor([&] { return std::filesystem::exists(File("status")); });
+  return WaitFor([&] { return run_.Finished(); });
 }
 
 int HarnessSession::ExitStatus() const {
-  return std::atoi(ReadFile(File("status")).c_str());
+  return run_.ExitStatus();
 }
 std::string HarnessSession::ModesBefore() const {
-  return ReadFile(File("before"));
+  return run_.ModesBefore();
 }
 std::string HarnessSession::ModesAfter() const {
-  return ReadFile(File("after"));
+  return run_.ModesAfter();
 }
 
 }  // namespace solunex::platform::terminal::testing

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "noted_run.h"
 #include "platform/terminal/cell_look.h"
 
 namespace solunex::platform::terminal::testing {
@@ -41,13 +42,16 @@ bool WaitFor(const std::function<bool()>& condition);
 class TmuxServer {
  public:
   static bool Available();
-  TmuxServer();
+  // extraConfiguration: more lines for the server's configuration.
+  explicit TmuxServer(const std::string& extraConfiguration = "");
   ~TmuxServer();
   TmuxServer(const TmuxServer&) = delete;
   TmuxServer& operator=(const TmuxServer&) = delete;
 
   // Runs tmux with the arguments (a shell word list) on this server; returns its output.
   std::string Run(const std::string& arguments) const;
+  // The command line that runs tmux on this server, for a terminal to run.
+  std::string Command() const;
   const std::filesystem::path& Folder() const { return folder_; }
 
  private:
@@ -93,10 +97,9 @@ class HarnessSession {
   std::string ModesAfter() const;
 
  private:
-  std::filesystem::path File(const std::string& suffix) const;
-
   const TmuxServer& server_;
   std::string name_;
+  NotedRun run_;
   pid_t pid_ = 0;
   int mode_ = -1;
 };

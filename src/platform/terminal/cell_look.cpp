@@ -54,4 +54,18 @@ CellLook MonochromeLook(std::uint8_t attribute) {
   return look;
 }
 
+CellLook PictureLook(int pcForeground, int pcBackground, int terminalColours) {
+  CellLook look;
+  if (terminalColours < 8) return look;
+  if (terminalColours >= 16) {
+    look.foreground = TerminalColour(pcForeground);
+    look.background = TerminalColour(pcBackground);
+  } else {
+    look.foreground = TerminalColour(pcForeground & 7);
+    look.background = TerminalColour(pcBackground & 7);
+    look.bold = (pcForeground & kIntensityBit) != 0;
+  }
+  return look;
+}
+
 }  // namespace solunex::platform::terminal

@@ -31,4 +31,10 @@ CellLook ColourLook(std::uint8_t attribute, int terminalColours);
 
 CellLook MonochromeLook(std::uint8_t attribute);
 
+// A cell of a picture drawn in text: PC colours 0..15 for its glyph and its background,
+// on a terminal with the given number of colours. With 16 and more both show as they
+// are; with 8 a bright glyph is drawn bold and a bright background shows dark; without
+// colours (0) the terminal's own colours show.
+CellLook PictureLook(int pcForeground, int pcBackground, int terminalColours);
+
 }  // namespace solunex::platform::terminal

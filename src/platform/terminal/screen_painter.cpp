@@ -8,6 +8,7 @@
 
 #include "platform/cp437.h"
 #include "platform/terminal/cell_look.h"
+#include "platform/terminal/cursor_style.h"
 #include "platform/video.h"
 
 namespace solunex::platform::terminal {
@@ -66,15 +67,24 @@ attr_t AttributesFor(const CellLook& look) {
   return attributes;
 }
 
-void DrawCell(int row, int column, Cell cell, bool monochrome) {
-  const CellLook look =
-      monochrome ? MonochromeLook(cell.attribute) : ColourLook(cell.attribute, terminalColours);
-  const wchar_t text[2] = {
-      look.hidden ? L' ' : static_cast<wchar_t>(Cp437ToUnicode(cell.character)), L'\0'};
+void DrawGlyph(int row, int column, char32_t character, const CellLook& look) {
+  const wchar_t text[2] = {look.hidden ? L' ' : static_cast<wchar_t>(character), L'\0'};
   cchar_t glyph;
   setcchar(&glyph, text, AttributesFor(look), PairFor(look), nullptr);
   // The bottom right cell reports an error (the cursor cannot move past it) but is drawn.
   mvadd_wch(row, column, &glyph);
+}
+
+void DrawCell(int row, int column, Cell cell, bool monochrome) {
+  const CellLook look =
+      monochrome ? MonochromeLook(cell.attribute) : ColourLook(cell.attribute, terminalColours);
+  DrawGlyph(row, column, Cp437ToUnicode(cell.character), look);
+}
+
+void HideCursor() {
+  curs_set(0);
+  // Showing the cursor again may reset the terminal's cursor style.
+  ForgetCursorShape();
 }
 
 void ShowSizeMessage() {
@@ -93,7 +103,7 @@ void ShowSizeMessage() {
     const int left = COLS > length ? (COLS - length) / 2 : 0;
     mvaddnstr(top + i, left, lines[i].c_str(), COLS - left);
   }
-  curs_set(0);
+  HideCursor();
   refresh();
   showingSizeMessage = true;
 }
@@ -113,13 +123,18 @@ void DrawScreen() {
   drawnValid = true;
   drawnMonochrome = monochrome;
   drawnGeneration = VideoGeneration();
-  if (CursorVisible()) {
+  const bool cursorVisible = CursorVisible();
+  if (cursorVisible) {
     move(CursorRow(), CursorColumn());
     curs_set(1);
   } else {
-    curs_set(0);
+    HideCursor();
   }
   refresh();
+  if (cursorVisible) {
+    ShowCursorShape(
+        ShapeOfCursorLines(CursorStartLine(), CursorEndLine(), CellScanLines(VideoMode())));
+  }
 }
 
 }  // namespace
@@ -165,6 +180,19 @@ void PaintScreen() {
   }
   if (drawnValid && drawnGeneration == VideoGeneration()) return;
   DrawScreen();
+}
+
+int PainterColours() {
+  return terminalColours;
+}
+
+void DrawPictureCell(int row, int column, char32_t glyph, const CellLook& look) {
+  DrawGlyph(row, column, glyph, look);
+}
+
+void ShowPictureCells() {
+  HideCursor();
+  refresh();
 }
 
 }  // namespace solunex::platform::terminal

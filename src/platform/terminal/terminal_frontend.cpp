@@ -13,6 +13,9 @@
 #include <cstring>
 
 #include "platform/input.h"
+#include "platform/terminal/cursor_style.h"
+#include "platform/terminal/graphics_screen.h"
+#include "platform/terminal/picture_output.h"
 #include "platform/terminal/screen_painter.h"
 #include "platform/terminal/terminal_input.h"
 #include "platform/terminal/terminal_signals.h"
@@ -70,20 +73,6 @@ void AppendCapability(std::string& text, const char* name) {
   if (value != nullptr && value != reinterpret_cast<const char*>(-1)) text += value;
 }
 
-// What a crash sends to give the screen back: mouse reporting off, plain attributes, the
-// terminal's own colours, the cursor shown, the keypad in its normal mode, the normal
-// screen.
-std::string CrashResetText(bool mouse, bool paletteChanged) {
-  std::string text;
-  if (mouse) text += MouseOffText();
-  AppendCapability(text, "sgr0");
-  if (paletteChanged) AppendCapability(text, "oc");
-  AppendCapability(text, "cnorm");
-  AppendCapability(text, "rmkx");
-  AppendCapability(text, "rmcup");
-  return text;
-}
-
 }  // namespace
 
 TerminalFrontend::~TerminalFrontend() {
@@ -110,7 +99,10 @@ bool TerminalFrontend::Start(std::string& error) {
     return false;
   }
   InstallRequestHandlers();
-  screen_ = TerminalTypeKnown() ? newterm(nullptr, stdout, stdin) : nullptr;
+  const bool typeKnown = TerminalTypeKnown();
+  const DetectedTerminal detected =
+      typeKnown ? DetectTerminal(STDIN_FILENO, STDOUT_FILENO) : DetectedTerminal{};
+  screen_ = typeKnown ? newterm(nullptr, stdout, stdin) : nullptr;
   if (screen_ == nullptr) {
     RestoreSignalHandlers();
     std::setlocale(LC_CTYPE, savedCharacterLocale_.c_str());
@@ -128,10 +120,12 @@ bool TerminalFrontend::Start(std::string& error) {
   set_escdelay(kEscapeDelayMilliseconds);
 
   if (!StartPainter(ColoursAllowed())) SetVideoMode(kMonochromeTextMode);
-  const bool mouse = StartMouse();
-  SetMousePresent(mouse);
-  InstallCrashHandlers(STDIN_FILENO, STDOUT_FILENO, savedModes_,
-                       CrashResetText(mouse, PaletteChanged()));
+  StartCursorStyle(detected.cursorStyle);
+  StartGraphicsScreen(detected.picture);
+  mouse_ = StartMouse();
+  SetMousePresent(mouse_);
+  SetMouseCellScale(kTextCellScale, kTextCellScale);
+  InstallCrashHandlers(STDIN_FILENO, STDOUT_FILENO, savedModes_, CrashResetText());
 
   static bool exitHandlerRegistered = false;
   if (!exitHandlerRegistered) exitHandlerRegistered = std::atexit(StopAtExit) == 0;
@@ -144,8 +138,11 @@ void TerminalFrontend::Stop() {
   if (!running_) return;
   running_ = false;
   running = nullptr;
+  LeaveGraphicsScreen();
   StopMouse();
   SetMousePresent(false);
+  SetMouseCellScale(kTextCellScale, kTextCellScale);
+  StopCursorStyle();
   StopPainter();
   endwin();
   delscreen(screen_);
@@ -160,16 +157,34 @@ void TerminalFrontend::PollInput(bool wait) {
     if (wait) throw QuitRequest{};
     return;
   }
-  if (DeliverPending()) return;
+  if (DeliverPending(wait)) return;
   do {
     const int timeout = wait ? kWaitWithoutLimit : kIdlePollMilliseconds;
     if (WaitForTerminal(STDIN_FILENO, timeout) == WaitResult::kClosed) throw QuitRequest{};
-    if (DeliverPending()) return;
+    if (DeliverPending(wait)) return;
   } while (wait);
 }
 
 void TerminalFrontend::Present() {
-  if (running_) PaintScreen();
+  if (running_) Show(false);
+}
+
+bool TerminalFrontend::EnterGraphics() {
+  if (!running_) return false;
+  if (GraphicsScreenShown()) return true;
+  EnterGraphicsScreen();
+  FollowGraphicsScale();
+  SetCrashResetText(CrashResetText());
+  return true;
+}
+
+void TerminalFrontend::LeaveGraphics() {
+  if (!running_ || !GraphicsScreenShown()) return;
+  LeaveGraphicsScreen();
+  SetMouseCellScale(kTextCellScale, kTextCellScale);
+  SetCrashResetText(CrashResetText());
+  InvalidatePainting();
+  PaintScreen();
 }
 
 void TerminalFrontend::Beep() {
@@ -178,7 +193,7 @@ void TerminalFrontend::Beep() {
 
 void TerminalFrontend::Pause(int milliseconds) {
   if (!running_) return;
-  PaintScreen();
+  Show(true);
   napms(milliseconds);
 }
 
@@ -190,10 +205,20 @@ bool TerminalFrontend::TakeSignals() {
   return true;
 }
 
-bool TerminalFrontend::DeliverPending() {
+bool TerminalFrontend::DeliverPending(bool forceShow) {
   const bool userBreak = TakeSignals();
-  PaintScreen();
-  return ReadTerminalInput(TerminalTooSmall()) || userBreak;
+  Show(forceShow);
+  // Only the text screen needs the full 80 x 25; a picture fits any size.
+  const bool discard = !GraphicsScreenShown() && TerminalTooSmall();
+  return ReadTerminalInput(discard) || userBreak;
+}
+
+void TerminalFrontend::Show(bool force) {
+  if (GraphicsScreenShown()) {
+    PresentGraphicsScreen(force);
+  } else {
+    PaintScreen();
+  }
 }
 
 void TerminalFrontend::FollowWindowSize() {
@@ -202,6 +227,29 @@ void TerminalFrontend::FollowWindowSize() {
     resizeterm(size.ws_row, size.ws_col);
   }
   InvalidatePainting();
+  if (GraphicsScreenShown()) {
+    RefitGraphicsScreen();
+    FollowGraphicsScale();
+  }
+}
+
+void TerminalFrontend::FollowGraphicsScale() {
+  SetMouseCellScale(GraphicsHorizontalScale(), GraphicsVerticalScale());
+}
+
+// Images removed and graphics modes put back, mouse reporting off, plain attributes, the
+// terminal's own colours, the cursor shown in its own style, the keypad in its normal
+// mode, the normal screen.
+std::string TerminalFrontend::CrashResetText() const {
+  std::string text = GraphicsScreenResetText();
+  if (mouse_) text += MouseOffText();
+  AppendCapability(text, "sgr0");
+  if (PaletteChanged()) AppendCapability(text, "oc");
+  AppendCapability(text, "cnorm");
+  text += CursorStyleResetText();
+  AppendCapability(text, "rmkx");
+  AppendCapability(text, "rmcup");
+  return text;
 }
 
 }  // namespace solunex::platform::terminal

@@ -1,7 +1,9 @@
-// The terminal frontend: shows video memory in the terminal through curses and turns the
-// terminal's keys and mouse into PC keys and mouse events. It takes the terminal over in
-// Start and gives it back, exactly as it was found, in Stop: on a normal end, on a
-// request to end (SIGTERM, SIGHUP, Ctrl+C outside the chart), at exit, and on a crash.
+// The terminal frontend: shows video memory in the terminal through curses, or in
+// graphics mode the framebuffer (as pixels where the terminal can show them, else as
+// symbols; platform/terminal/graphics_screen.h), and turns the terminal's keys and mouse
+// into PC keys and mouse events. It takes the terminal over in Start and gives it back,
+// exactly as it was found, in Stop: on a normal end, on a request to end (SIGTERM,
+// SIGHUP, Ctrl+C outside the chart), at exit, and on a crash, in graphics mode too.
 #pragma once
 
 #include <termios.h>
@@ -25,14 +27,22 @@ class TerminalFrontend final : public Frontend {
   // Takes over the terminal of standard input and output. False, with a one-line message
   // in error, when they are not a terminal or the terminal cannot be set up. A terminal
   // with fewer than 8 colours, or NO_COLOR set, makes the video mode monochrome (7).
+  // Asks the terminal (or tmux) first how it shows pictures, waiting half a second at
+  // most for an answer.
   bool Start(std::string& error);
   // Gives the terminal back as it was found. Does nothing when not started.
   void Stop();
 
   // Also throws QuitRequest after SIGTERM or SIGHUP, or when the terminal has gone away;
-  // Ctrl+C (or SIGINT) is a user break.
+  // Ctrl+C (or SIGINT) is a user break. In graphics mode the mouse's motion is in
+  // picture pixels (cells moved times the picture pixels a cell shows).
   void PollInput(bool wait) override;
+  // In graphics mode sends what changed, at most every few tens of milliseconds while
+  // drawing goes on; a poll that waits, and a pause, send it at once.
   void Present() override;
+  // Always true while started: a terminal without pixels shows symbols.
+  bool EnterGraphics() override;
+  void LeaveGraphics() override;
   void Beep() override;
   // Shows the screen, then waits; keys typed meanwhile wait for the next poll.
   void Pause(int milliseconds) override;
@@ -40,12 +50,17 @@ class TerminalFrontend final : public Frontend {
  private:
   // Takes up the noted signals; true when a user break was requested.
   bool TakeSignals();
-  // Takes up signals, shows the screen and posts the input that has arrived; true when
-  // anything was posted.
-  bool DeliverPending();
+  // Takes up signals, shows the screen (at once when forced) and posts the input that
+  // has arrived; true when anything was posted.
+  bool DeliverPending(bool forceShow);
+  void Show(bool force);
   void FollowWindowSize();
+  void FollowGraphicsScale();
+  // What a crash sends to give the terminal back from the present state.
+  std::string CrashResetText() const;
 
   bool running_ = false;
+  bool mouse_ = false;
   ::screen* screen_ = nullptr;
   termios savedModes_{};
   std::string savedCharacterLocale_;

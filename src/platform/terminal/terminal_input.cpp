@@ -2,31 +2,25 @@
 
 #include <curses.h>
 
-#include <cstdio>
-
 #include "platform/frontend.h"
 #include "platform/input.h"
 #include "platform/keys.h"
 #include "platform/terminal/key_translation.h"
+#include "platform/terminal/terminal_output.h"
 
 namespace solunex::platform::terminal {
 namespace {
 
-// A text cell is 8 x 8 pixels of the mouse plane.
-constexpr int kCellPixels = 8;
 constexpr const char* kMotionReportingOn = "\033[?1003h";
 constexpr const char* kMotionReportingOff = "\033[?1003l";
 
 bool mouseStarted = false;
 
-// Writes a sequence curses knows nothing of, after everything curses has sent so far.
-void SendNow(const char* sequence) {
-  std::fputs(sequence, stdout);
-  std::fflush(stdout);
-}
 bool havePointer = false;
 int pointerColumn = 0;
 int pointerRow = 0;
+CellScale horizontalScale = kTextCellScale;
+CellScale verticalScale = kTextCellScale;
 
 // Posts a key; returns whether it counts as delivered input.
 bool Post(const PcKey& key, bool discard) {
@@ -49,8 +43,12 @@ bool Post(const PcKey& key, bool discard) {
 bool ReadMouse(bool discard) {
   MEVENT event;
   if (getmouse(&event) != OK) return false;
-  const int pixelsRight = havePointer ? (event.x - pointerColumn) * kCellPixels : 0;
-  const int pixelsDown = havePointer ? (event.y - pointerRow) * kCellPixels : 0;
+  const int pixelsRight = havePointer ? horizontalScale.PicturePixelsAt(event.x) -
+                                            horizontalScale.PicturePixelsAt(pointerColumn)
+                                      : 0;
+  const int pixelsDown = havePointer ? verticalScale.PicturePixelsAt(event.y) -
+                                           verticalScale.PicturePixelsAt(pointerRow)
+                                     : 0;
   havePointer = true;
   pointerColumn = event.x;
   pointerRow = event.y;
@@ -116,14 +114,19 @@ bool StartMouse() {
   // Curses sends its own mouse set-up with the next refresh, and that would turn motion
   // reporting off again: let it go out first.
   refresh();
-  SendNow(kMotionReportingOn);
+  SendToTerminal(kMotionReportingOn);
   return true;
 }
 
 void StopMouse() {
   if (!mouseStarted) return;
-  SendNow(kMotionReportingOff);
+  SendToTerminal(kMotionReportingOff);
   mouseStarted = false;
+}
+
+void SetMouseCellScale(CellScale horizontal, CellScale vertical) {
+  horizontalScale = horizontal;
+  verticalScale = vertical;
 }
 
 const char* MouseOffText() {

@@ -1,6 +1,9 @@
-// Input from the curses screen: keys as PC keys, the xterm mouse as motion in pixels of
-// the text-mode mouse plane and button releases, all posted through platform/input.h.
+// Input from the curses screen: keys as PC keys, the xterm mouse as motion in pixels and
+// button releases, all posted through platform/input.h. Motion is in pixels of the
+// text-mode mouse plane (8 a cell), or in graphics mode in picture pixels.
 #pragma once
+
+#include "platform/terminal/picture_geometry.h"
 
 namespace solunex::platform::terminal {
 
@@ -10,6 +13,9 @@ bool StartMouse();
 void StopMouse();
 // The text that turns every kind of mouse reporting off, for a crash.
 const char* MouseOffText();
+// Pixels per cell of pointer motion on each axis: kTextCellScale in text mode.
+constexpr CellScale kTextCellScale{8, 1};
+void SetMouseCellScale(CellScale horizontal, CellScale vertical);
 
 // Reads all input that has arrived and posts it. While discarding (the screen cannot be
 // shown) keys and mouse events are dropped, all but Ctrl+C. Returns whether anything was

@@ -24,8 +24,13 @@ volatile std::sig_atomic_t resized = 0;
 int crashInputFd = -1;
 int crashOutputFd = -1;
 termios crashModes{};
-char crashResetText[512];
-std::size_t crashResetLength = 0;
+// Two texts: the handler sends the current one while the other is being replaced.
+struct ResetText {
+  char bytes[1024];
+  std::size_t length = 0;
+};
+ResetText crashResetTexts[2];
+volatile std::sig_atomic_t currentResetText = 0;
 
 // Handlers in force before ours, by signal number, and whether ours replaced them.
 struct sigaction previous[NSIG];
@@ -51,9 +56,10 @@ void NoteRequest(int signal) {
 
 void RestoreTerminalAndRaise(int signal) {
   if (crashOutputFd >= 0) {
+    const ResetText& text = crashResetTexts[currentResetText];
     std::size_t written = 0;
-    while (written < crashResetLength) {
-      const ssize_t n = write(crashOutputFd, crashResetText + written, crashResetLength - written);
+    while (written < text.length) {
+      const ssize_t n = write(crashOutputFd, text.bytes + written, text.length - written);
       if (n <= 0) break;
       written += static_cast<std::size_t>(n);
     }
@@ -91,8 +97,7 @@ void InstallRequestHandlers() {
 void InstallCrashHandlers(int inputFd, int outputFd, const termios& savedModes,
                           const std::string& resetText) {
   crashModes = savedModes;
-  crashResetLength = std::min(resetText.size(), sizeof crashResetText);
-  std::memcpy(crashResetText, resetText.data(), crashResetLength);
+  SetCrashResetText(resetText);
   crashInputFd = inputFd;
   crashOutputFd = outputFd;
 
@@ -102,6 +107,14 @@ void InstallCrashHandlers(int inputFd, int outputFd, const termios& savedModes,
   stackReplaced = sigaltstack(&stack, &previousStack) == 0;
   for (int signal : kCrashSignals)
     Install(signal, RestoreTerminalAndRaise, SA_RESETHAND | SA_NODEFER | SA_ONSTACK);
+}
+
+void SetCrashResetText(const std::string& resetText) {
+  const int next = 1 - currentResetText;
+  ResetText& text = crashResetTexts[next];
+  text.length = std::min(resetText.size(), sizeof text.bytes);
+  std::memcpy(text.bytes, resetText.data(), text.length);
+  currentResetText = next;
 }
 
 void RestoreSignalHandlers() {

@@ -18,6 +18,9 @@ void InstallRequestHandlers();
 // they were) and write the saved modes back to the terminal of inputFd.
 void InstallCrashHandlers(int inputFd, int outputFd, const termios& savedModes,
                           const std::string& resetText);
+// Replaces the reset text a crash sends (graphics mode adds what removes its images);
+// safe against a crash signal arriving meanwhile.
+void SetCrashResetText(const std::string& resetText);
 // Puts back every handler these functions replaced.
 void RestoreSignalHandlers();
 

@@ -1,20 +1,27 @@
 // Test harness for the terminal frontend: draws a test pattern, then logs each key (its
 // PC code, "0 SCAN" for extended keys) and mouse event to the file named on the command
 // line, one line each, and moves a menu-like highlight bar with Up and Down. 'h' hides the
-// cursor, 'b' beeps, 'q' ends normally, 'e' calls exit() with the terminal still taken;
-// a request to end logs "quit".
+// cursor, 'i' and 'u' give it the insert and the normal shape, 'b' beeps, 'q' ends
+// normally, 'e' calls exit() with the terminal still taken; a request to end logs "quit".
+// Graphics mode: 'g' shows the test picture (test_picture.h), 'l' moves a cursor-like
+// line one column to the right (the first 'l' draws it at kLineColumn), 'x' goes back to
+// the text screen; each logs "graphics", "line X" or "text" once it is shown. With
+// --picture after the log file the picture is shown at once.
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 
 #include "platform/frontend.h"
+#include "platform/graphics/framebuffer.h"
 #include "platform/input.h"
 #include "platform/keys.h"
 #include "platform/terminal/terminal_frontend.h"
 #include "platform/video.h"
+#include "test_picture.h"
 
 namespace {
 
@@ -91,6 +98,33 @@ void LogMouse(int conditionMask) {
       std::to_string(vertical));
 }
 
+int linesMoved = 0;
+
+void ShowPicture(terminal::TerminalFrontend& frontend) {
+  graphics::Framebuffer& framebuffer = graphics::TheFramebuffer();
+  terminal::testing::DrawTestPicture(framebuffer);
+  framebuffer.active = true;
+  linesMoved = 0;
+  frontend.EnterGraphics();
+  Log("graphics");
+}
+
+void MoveLine(terminal::TerminalFrontend& frontend) {
+  graphics::Framebuffer& framebuffer = graphics::TheFramebuffer();
+  const int column = terminal::testing::kLineColumn + linesMoved;
+  if (linesMoved > 0) terminal::testing::ToggleLine(framebuffer, column - 1);
+  terminal::testing::ToggleLine(framebuffer, column);
+  ++linesMoved;
+  frontend.Present();
+  Log("line " + std::to_string(column));
+}
+
+void ShowText(terminal::TerminalFrontend& frontend) {
+  graphics::TheFramebuffer().active = false;
+  frontend.LeaveGraphics();
+  Log("text");
+}
+
 // Reads keys until 'q'.
 void Run(terminal::TerminalFrontend& frontend) {
   for (;;) {
@@ -106,6 +140,11 @@ void Run(terminal::TerminalFrontend& frontend) {
         if (scanCode == scan::kDown) MoveBar(1);
       }
       if (key == 'h') SetCursorLines(0x20, 0);
+      if (key == 'i') SetCursorLines(3, 7);
+      if (key == 'u') SetCursorLines(6, 7);
+      if (key == 'g') ShowPicture(frontend);
+      if (key == 'l') MoveLine(frontend);
+      if (key == 'x') ShowText(frontend);
       if (key == 'b') frontend.Beep();
       if (key == 'e') std::exit(5);
       if (key == 'q') return;
@@ -116,8 +155,9 @@ void Run(terminal::TerminalFrontend& frontend) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s LOG-FILE\n", argv[0]);
+  const bool picture = argc == 3 && std::strcmp(argv[2], "--picture") == 0;
+  if (argc != 2 && !picture) {
+    std::fprintf(stderr, "usage: %s LOG-FILE [--picture]\n", argv[0]);
     return 2;
   }
   logFile.open(argv[1]);
@@ -137,6 +177,7 @@ int main(int argc, char** argv) {
   frontend.Present();
   Log("ready " + std::to_string(getpid()) + " mode " + std::to_string(VideoMode()));
   try {
+    if (picture) ShowPicture(frontend);
     Run(frontend);
     frontend.Stop();
     Log("end");

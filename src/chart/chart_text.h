@@ -1,0 +1,39 @@
+// The chart's text: its four text styles, the one place every font change goes
+// through, and the texts it formats (event times, clock texts, day labels).
+#pragma once
+
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/graphics/graphics.h"
+
+namespace solunex::chart {
+
+enum class ChartTextStyle {
+  kBody,          // titles, captions, labels, messages
+  kHeading,       // "Solunex Prediction"
+  kDayLabel,      // the day labels beside the message band, left-aligned
+  kIllumination,  // the Moon's illumination line
+};
+
+// Sets font, direction and size; on a failure closes the graphics screen and throws
+// GraphicsFailure with the graphics layer's reason.
+void SetTextStyle(platform::graphics::Font font, platform::graphics::TextDirection direction,
+                  int size);
+
+// A chart style for the visit's screen class: font and size, the user scaling of the
+// small screen's size-0 fonts, and its justification (centred unless it says left,
+// always top).
+void UseTextStyle(ChartTextStyle style);
+
+// An event time in the bars: "%2d:%02d" of the hour and the minutes rounded to whole
+// minutes, 59.5 minutes and more carrying into the next hour (24 becomes 0).
+std::string FormatClock(double hours);
+
+// A column's clock: "%d:%2.2d" of hour and minute ("7:36", "23:54").
+std::string ColumnClockText(int hour, int minute);
+
+// A day label: "am %10.10s pm" of the date text's first ten characters ("am Mon Jun 20 pm").
+std::string DayLabel(const platform::LocalTime& firstInstant);
+
+}  // namespace solunex::chart

@@ -1,0 +1,21 @@
+// `solunex chart`: one chart drawn to a PNG file without a screen.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace solunex::cli {
+
+struct ChartOptions {
+  std::string place;
+  std::string date;  // MM-DD or YYYY-MM-DD of the prediction year
+  std::string pngFile;
+  std::optional<int> mode;  // 0..3; the chart's own choice when missing
+};
+
+// Draws the chart in the detected graphics mode and writes it. 0; 2 with a one-line
+// error for an unknown place, a bad date or a tide mode (2, 3) asked for a place that
+// is no tide station; 1 when the chart or the file cannot be made.
+int RunChartCommand(const ChartOptions& options);
+
+}  // namespace solunex::cli

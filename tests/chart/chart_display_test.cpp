@@ -1,0 +1,243 @@
+// The chart's scale, labels, texts and display steps, and the failures it reports.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "chart/activity_curve.h"
+#include "chart/chart.h"
+#include "chart/chart_drawing.h"
+#include "chart/chart_fixture.h"
+#include "chart/chart_text.h"
+#include "chart/chart_visit.h"
+#include "chart/prediction.h"
+#include "chart/sweep_display.h"
+#include "chart/vertical_scale.h"
+#include "core/selection.h"
+#include "platform/frontend.h"
+
+namespace solunex::chart::testing {
+namespace {
+
+namespace gfx = platform::graphics;
+
+std::vector<std::pair<int, std::string>> Labels(PlotMode mode, ScreenClass screenClass) {
+  const ChartLayout& layout = LayoutFor(screenClass);
+  std::vector<std::pair<int, std::string>> labels;
+  for (const ValueLabel& label :
+       ValueLabels(mode, VerticalScaleFor(mode, core::TheSelection(), layout), layout))
+    labels.push_back({label.y, label.text});
+  return labels;
+}
+
+TEST_F(ChartTest, ValueLabelsFromTheZeroLine) {
+  SelectStation("Bridgeport");  // mean range 6.8 ft, mean sea level 3.6 ft: top 10.4 ft
+  using Labels_ = std::vector<std::pair<int, std::string>>;
+  // The tide labels read from the top down to minus three quarters of it, without zero.
+  EXPECT_EQ(Labels(PlotMode::kTide, ScreenClass::kVga), (Labels_{{80, "+10.4"},
+                                                                 {125, "+7.8"},
+                                                                 {171, "+5.2"},
+                                                                 {217, "+2.6"},
+                                                                 {308, "-2.6"},
+                                                                 {354, "-5.2"},
+                                                                 {400, "-7.8"}}));
+  // On the small screen they stand on the zero line itself (110), not 5 below it.
+  EXPECT_EQ(Labels(PlotMode::kTide, ScreenClass::kCga), (Labels_{{34, "+10.4"},
+                                                                 {53, "+7.8"},
+                                                                 {72, "+5.2"},
+                                                                 {91, "+2.6"},
+                                                                 {129, "-2.6"},
+                                                                 {148, "-5.2"},
+                                                                 {167, "-7.8"}}));
+  // The legends read 100 down to 12.5 at the same places, the zero included.
+  EXPECT_EQ(Labels(PlotMode::kCoastalLegend, ScreenClass::kVga), (Labels_{{80, "100.0"},
+                                                                          {125, "87.5"},
+                                                                          {171, "75.0"},
+                                                                          {217, "62.5"},
+                                                                          {263, "50.0"},
+                                                                          {308, "37.5"},
+                                                                          {354, "25.0"},
+                                                                          {400, "12.5"}}));
+}
+
+TEST_F(ChartTest, SmallScreenDrawsOnFiveBelowTheZeroLine) {
+  SelectStation("Bridgeport");
+  const Framebuffer picture = Render(PlotMode::kTide, ScreenMode::kCga);
+  const ChartLayout& layout = LayoutOf(ScreenMode::kCga);
+  const auto inkedInRow = [&picture](int y) {
+    int inked = 0;
+    for (int x = 2; x <= 638; ++x) inked += At(picture, x, y) != 0;
+    return inked;
+  };
+  // The "Ocean MSL" line (exclusive-or over the flow lines: never 0) on z0 = 115.
+  EXPECT_EQ(inkedInRow(layout.zeroLine + 5), 637);
+  EXPECT_LT(inkedInRow(layout.zeroLine), 637);
+  // On the larger screens z0 is the zero line.
+  const Framebuffer vga = Render(PlotMode::kTide, ScreenMode::kVga);
+  int inked = 0;
+  for (int x = 2; x <= 638; ++x) inked += At(vga, x, LayoutOf(ScreenMode::kVga).zeroLine) != 0;
+  EXPECT_EQ(inked, 637);
+}
+
+TEST_F(ChartTest, HeightPercentageChangesTheLabelsNotThePixels) {
+  SelectStation("New London, State Pier");
+  const Framebuffer full = Render(PlotMode::kTide);
+  const auto fullLabels = Labels(PlotMode::kTide, ScreenClass::kVga);
+  core::TheSelection().tideHeightPercent = 75;  // as Hartford's station reads its reference
+  const Framebuffer threeQuarters = Render(PlotMode::kTide);
+  const auto labels = Labels(PlotMode::kTide, ScreenClass::kVga);
+  ASSERT_EQ(labels.size(), fullLabels.size());
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    EXPECT_EQ(labels[i].first, fullLabels[i].first);
+    EXPECT_NEAR(std::stod(labels[i].second), 0.75 * std::stod(fullLabels[i].second), 0.051);
+  }
+  // Tide dots, flow lines, sea-level lines and curve: every pixel right of the labels.
+  int differing = 0;
+  for (int y = 0; y < full.height; ++y)
+    for (int x = 48; x < full.width; ++x) differing += At(full, x, y) != At(threeQuarters, x, y);
+  EXPECT_EQ(differing, 0);
+}
+
+// Pixels of a colour in a rectangle of the screen.
+int CountColour(int colour, int left, int right, int top, int bottom) {
+  int count = 0;
+  for (int y = top; y <= bottom; ++y)
+    for (int x = left; x <= right; ++x) count += gfx::GetPixel(x, y) == colour;
+  return count;
+}
+
+TEST_F(ChartTest, PeriodTimesOnlyAfterColumnEightyAndMoonSetsBeforeFiveSixty) {
+  ASSERT_EQ(gfx::OpenGraphics(), gfx::GraphicsStatus::kOk);
+  StartVisit();
+  UseTextStyle(ChartTextStyle::kBody);  // as the sweep finds it
+  TheChartVisit().days.events.fill({5.25, 20.5, 7.75, 19.5});
+  const SweepDisplay display = ChartSweepDisplay();
+  const ChartLayout& layout = Layout();
+  const struct {
+    int start, end;
+    bool riseTime, setTime;
+  } moonCases[] = {
+      {1, 80, false, true},   {1, 81, true, true},     {400, 638, true, true},
+      {559, 638, true, true}, {560, 638, true, false},
+  };
+  for (const auto& c : moonCases) {
+    gfx::ClearScreen();
+    gfx::SetWriteMode(gfx::WriteMode::kExclusiveOr);
+    for (int k = c.start; k < c.end; ++k) display.moonBar(k);
+    display.moonTimes(c.start, c.end, 1, 1);
+    display.moonCaptions(c.start, c.end);
+    // Times in black inside the bar: the rise after its start, the set before its end.
+    const int top = layout.moonTimes, bottom = layout.moonBarBottom;
+    EXPECT_EQ(CountColour(0, c.start + 10, c.start + 30, top, bottom) > 0, c.riseTime) << c.start;
+    EXPECT_EQ(CountColour(0, c.end - 34, c.end - 14, top, bottom) > 0, c.setTime) << c.end;
+    // "Set" in yellow after the period, always.
+    if (c.end < 600) {
+      EXPECT_GT(CountColour(14, c.end + 5, c.end + 27, top, bottom), 0) << c.end;
+    }
+  }
+  for (const int end : {80, 81}) {
+    gfx::ClearScreen();
+    gfx::SetWriteMode(gfx::WriteMode::kExclusiveOr);
+    for (int k = 100; k < 400; ++k) display.sunBar(k);
+    display.sunPeriodEnd(end - 60, end, 1);
+    // Only a period that ends after column 80 writes its times and captions.
+    const int top = layout.sunTimes, bottom = layout.sunBarBottom;
+    EXPECT_EQ(CountColour(12, 0, 99, top, bottom) > 0, end > 80) << end;
+  }
+}
+
+TEST_F(ChartTest, LegendDayAcrossTheYearEnd) {
+  const struct {
+    int month, day, dayNumber;
+  } cases[] = {{6, 20, 174}, {12, 29, 366}, {12, 30, 2}, {12, 31, 3}, {1, 1, 4}};
+  for (const auto& c : cases) {
+    SetDate(c.month, c.day);
+    EXPECT_EQ(LegendDayNumber(ChartStartFor(core::TheSelection())), c.dayNumber)
+        << c.month << "-" << c.day;
+  }
+}
+
+TEST_F(ChartTest, RedisplayKeepsTheAstronomyAndRestartsTheTide) {
+  SelectStation("Bridgeport");
+  const Framebuffer first = Render(PlotMode::kTide);
+  // Another place for the astronomy alone (the tide does not read it): a redisplay that
+  // computed the astronomy again would move the bars.
+  core::TheSelection().latitude = 6000;
+  core::TheSelection().longitude = 1000;
+  for (PlotMode mode : {PlotMode::kCoastalLegend, PlotMode::kTide}) {  // 'T', 'T'
+    ASSERT_EQ(gfx::OpenGraphics(), gfx::GraphicsStatus::kOk);
+    TheChartVisit().mode = mode;
+    DrawChartPicture(true);
+    gfx::CloseGraphics();
+  }
+  // The same bars, and the tide from its start again.
+  EXPECT_TRUE(std::memcmp(gfx::TheFramebuffer().pixels.data(), first.pixels.data(),
+                          first.pixels.size()) == 0);
+}
+
+TEST(ChartTexts, ClockTextsAndDayLabels) {
+  const struct {
+    double hours;
+    const char* text;
+  } events[] = {{7.5, " 7:30"},    {12.0, "12:00"},   {5.99, " 5:59"}, {9.9917, "10:00"},
+                {23.995, " 0:00"}, {6.0084, " 6:01"}, {0.0, " 0:00"}};
+  for (const auto& c : events) EXPECT_EQ(FormatClock(c.hours), c.text) << c.hours;
+  EXPECT_EQ(ColumnClockText(7, 36), "7:36");
+  EXPECT_EQ(ColumnClockText(23, 5), "23:05");
+  platform::LocalTime day;
+  day.weekday = 1;
+  day.month = 6;
+  day.day = 4;
+  day.year = 1994;
+  EXPECT_EQ(DayLabel(day), "am Mon Jul 04 pm");
+}
+
+TEST_F(ChartTest, TextStyleFailureClosesGraphics) {
+  ASSERT_EQ(gfx::OpenGraphics(), gfx::GraphicsStatus::kOk);
+  try {
+    chart::SetTextStyle(gfx::Font::kTriplex, gfx::TextDirection::kHorizontal, 11);
+    ADD_FAILURE() << "no failure";
+  } catch (const GraphicsFailure& failure) {
+    EXPECT_EQ(failure.message, " Graphics System Error: Invalid text size\n");
+  }
+  EXPECT_FALSE(gfx::GraphicsOpen());
+}
+
+class NoGraphicsFrontend final : public platform::Frontend {
+ public:
+  void PollInput(bool) override {}
+  void Present() override {}
+  bool EnterGraphics() override { return false; }
+  void Beep() override {}
+  void Pause(int) override {}
+};
+
+TEST_F(ChartTest, NoGraphicsIsAGraphicsSystemError) {
+  NoGraphicsFrontend frontend;
+  platform::SetFrontend(&frontend);
+  try {
+    ShowChart();
+    ADD_FAILURE() << "no failure";
+  } catch (const GraphicsFailure& failure) {
+    EXPECT_EQ(failure.message, " Graphics System Error: No display for graphics\n");
+  }
+  EXPECT_FALSE(platform::BreakHandlerInstalled());
+  platform::SetFrontend(nullptr);
+}
+
+TEST_F(ChartTest, ChartAndPredictionAgree) {
+  for (const char* station : {"Bridgeport", "Hartford"}) {
+    SelectStation(station);
+    for (PlotMode mode : {PlotMode::kTide, PlotMode::kCoastalLegend}) {
+      for (ScreenMode screen : {ScreenMode::kVga, ScreenMode::kCga}) {
+        const Framebuffer picture = Render(mode, screen);
+        const auto drawn = ActivityCurve();
+        const ChartPrediction prediction =
+            PredictChart(core::TheSelection(), mode, AstronomyDays(), picture.height - 1);
+        EXPECT_EQ(prediction.curve, drawn) << station;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace solunex::chart::testing

@@ -1,0 +1,42 @@
+// A clean program for each chart test, places picked as the picker picks them, and
+// ways to look at what the chart drew.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "chart/layout.h"
+#include "chart/plot_mode.h"
+#include "platform/graphics/framebuffer.h"
+#include "platform/graphics/graphics.h"
+
+namespace solunex::chart::testing {
+
+using platform::graphics::Framebuffer;
+using platform::graphics::ScreenMode;
+
+// Hartford (inland), June 20 1994, in Eastern time with daylight saving; VGA.
+class ChartTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};
+
+// Selects an inland place or a coastal tide station by its name (and area).
+void SelectInland(std::string_view name, std::string_view area);
+void SelectStation(std::string_view name);
+void SetDate(int month, int day);  // month 1-12
+void SetZone(const char* tz);
+
+// Draws one chart of the mode on a screen and returns its picture.
+Framebuffer Render(PlotMode mode, ScreenMode screen = ScreenMode::kVga);
+
+// The pixel (x, y) of a picture.
+int At(const Framebuffer& picture, int x, int y);
+
+// The class and layout of a screen mode.
+ScreenClass ClassOf(ScreenMode screen);
+const ChartLayout& LayoutOf(ScreenMode screen);
+
+}  // namespace solunex::chart::testing
