@@ -9,22 +9,15 @@
 #include <sstream>
 #include <thread>
 
+#include "support/command_output.h"
+
 namespace solunex::platform::terminal::testing {
 namespace {
 
 constexpr auto kLongestWait = std::chrono::seconds(10);
 constexpr auto kWaitStep = std::chrono::milliseconds(5);
 
-std::string RunCommand(const std::string& command) {
-  std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return output;
-  char buffer[4096];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-  pclose(pipe);
-  return output;
-}
+using solunex::testing::RunCommand;
 
 std::string Trimmed(std::string text) {
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();

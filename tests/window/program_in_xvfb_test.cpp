@@ -25,6 +25,7 @@
 
 #include "platform/window/layout.h"
 #include "screen_reading.h"
+#include "support/command_output.h"
 
 extern char** environ;
 
@@ -32,6 +33,7 @@ namespace solunex::platform::window::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using solunex::testing::RunCommand;
 
 constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 1024;
@@ -171,14 +173,7 @@ class Xvfb {
 
   // Runs an X client on this display and returns its standard output.
   std::string Run(const std::string& command) const {
-    std::string output;
-    FILE* pipe = popen(("DISPLAY=" + display_ + " " + command).c_str(), "r");
-    if (pipe == nullptr) return output;
-    char buffer[65536];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-    pclose(pipe);
-    return output;
+    return RunCommand("DISPLAY=" + display_ + " " + command);
   }
 
   Shot Screenshot() const {
@@ -196,6 +191,17 @@ class Xvfb {
   std::optional<Process> process_;
   std::string display_;
 };
+
+// A PNG file's pixels, through ImageMagick.
+Shot ReadPng(const fs::path& file) {
+  const std::string size = RunCommand("identify -format '%w %h' " + file.string());
+  int width = 0;
+  int height = 0;
+  std::istringstream(size) >> width >> height;
+  const std::string bytes =
+      RunCommand("stream -map rgb -storage-type char " + file.string() + " -");
+  return ShotFromRgb(width, height, std::vector<unsigned char>(bytes.begin(), bytes.end()));
+}
 
 // The program's window on the screen: its place, from xdotool.
 struct WindowGeometry {
@@ -217,7 +223,7 @@ std::optional<WindowGeometry> FindWindow(const Xvfb& xvfb) {
   return WindowGeometry{values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]};
 }
 
-TEST(ProgramInAWindow, MainMenuDrivenByRealKeysAndMouseThenQuit) {
+TEST(ProgramInAWindow, MenuAndChartDrivenByRealKeysAndMouseThenQuit) {
   if (!OnPath("Xvfb"))
     GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it)";
   ASSERT_TRUE(OnPath("xdotool") && OnPath("import"))
@@ -264,6 +270,26 @@ TEST(ProgramInAWindow, MainMenuDrivenByRealKeysAndMouseThenQuit) {
   xvfb.Run("xdotool mousemove_relative -- 0 40");
   EXPECT_TRUE(WaitFor([&] { return highlighted(12, "E. Add or Remove a Special selection"); }));
   xvfb.SaveScreenshot("main-menu-after-mouse.png");
+
+  // The chart (item C) shows the picture a headless run of the same day draws.
+  const Folder headless;
+  Process reference({SOLUNEX_PROGRAM, "--headless", "--now", "1994-06-20T09:00", "--keys-text", "C",
+                     "--png", "chart.png"},
+                    headless.Path(), {{"TZ", "EST5EDT"}});
+  ASSERT_TRUE(WaitFor([&] { return reference.Ended(); }) && reference.ExitStatus() == 0);
+  const Shot chart = ReadPng(headless.Path() / "chart.png");
+  ASSERT_EQ(chart.width, 640);
+  ASSERT_EQ(chart.height, 480);
+  xvfb.Run("xdotool key c");
+  Placement chartPlacement = PlacePicture(window->width, window->height, 640, 480);
+  chartPlacement.left += window->x;
+  chartPlacement.top += window->y;
+  const bool chartShown =
+      WaitFor([&] { return ShowsPicture(xvfb.Screenshot(), chartPlacement, chart); });
+  xvfb.SaveScreenshot("chart.png");
+  EXPECT_TRUE(chartShown) << "the window's chart differs from the headless one";
+  xvfb.Run("xdotool key Escape");
+  EXPECT_TRUE(WaitFor([&] { return highlighted(8, "A. Pick a location for predictions"); }));
 
   xvfb.Run("xdotool key Escape");
   ASSERT_TRUE(WaitFor([&] { return program.Ended(); })) << "the program did not end";

@@ -83,11 +83,20 @@ std::string ReadTextRow(const Shot& shot, const Placement& placement, int row, i
   return text;
 }
 
-bool ShowsFramebuffer(const Shot& shot, const Placement& placement,
-                      const graphics::Framebuffer& framebuffer) {
-  for (int y = 0; y < framebuffer.height; ++y) {
-    for (int x = 0; x < framebuffer.width; ++x) {
-      if (!BlockIs(shot, placement, x, y, graphics::kPcPalette[framebuffer.At(x, y)])) return false;
+Shot ShotOfFramebuffer(const graphics::Framebuffer& framebuffer) {
+  Shot shot;
+  shot.width = framebuffer.width;
+  shot.height = framebuffer.height;
+  for (int y = 0; y < framebuffer.height; ++y)
+    for (int x = 0; x < framebuffer.width; ++x)
+      shot.pixels.push_back(graphics::kPcPalette[framebuffer.At(x, y)]);
+  return shot;
+}
+
+bool ShowsPicture(const Shot& shot, const Placement& placement, const Shot& picture) {
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      if (!BlockIs(shot, placement, x, y, picture.At(x, y))) return false;
     }
   }
   return true;

@@ -26,9 +26,11 @@ Shot ShotFromRgb(int width, int height, const std::vector<unsigned char>& bytes)
 // glyph (printable ASCII preferred); any other cell reads as '?'.
 std::string ReadTextRow(const Shot& shot, const Placement& placement, int row, int ink, int paper);
 
-// Whether every output pixel of the picture at placement shows the PC colour of its
-// framebuffer pixel (the framebuffer's width x height).
-bool ShowsFramebuffer(const Shot& shot, const Placement& placement,
-                      const graphics::Framebuffer& framebuffer);
+// The framebuffer's picture (its width x height) in PC colours.
+Shot ShotOfFramebuffer(const graphics::Framebuffer& framebuffer);
+
+// Whether every output pixel of the picture at placement shows the colour of its
+// picture pixel.
+bool ShowsPicture(const Shot& shot, const Placement& placement, const Shot& picture);
 
 }  // namespace solunex::platform::window::testing

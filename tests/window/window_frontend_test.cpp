@@ -13,6 +13,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <utility>
 
 #include "platform/graphics/framebuffer.h"
 #include "platform/input.h"
@@ -230,6 +232,30 @@ TEST_F(WindowFrontendTest, MotionInMousePlanePixels) {
   frontend_.LeaveGraphics();
 }
 
+// Passes everything on to the window frontend, and once the program first waits for
+// input (the screen is then complete and shown) calls the hook.
+class FirstWaitWatcher final : public Frontend {
+ public:
+  FirstWaitWatcher(WindowFrontend& window, std::function<void()> atFirstWait)
+      : window_(window), atFirstWait_(std::move(atFirstWait)) {}
+  void PollInput(bool wait) override {
+    if (wait && atFirstWait_) {
+      window_.Present();
+      std::exchange(atFirstWait_, nullptr)();
+    }
+    window_.PollInput(wait);
+  }
+  void Present() override { window_.Present(); }
+  bool EnterGraphics() override { return window_.EnterGraphics(); }
+  void LeaveGraphics() override { window_.LeaveGraphics(); }
+  void Beep() override { window_.Beep(); }
+  void Pause(int milliseconds) override { window_.Pause(milliseconds); }
+
+ private:
+  WindowFrontend& window_;
+  std::function<void()> atFirstWait_;
+};
+
 TEST_F(WindowFrontendTest, TheMainMenuInItsColoursAtItsPlaces) {
   const std::filesystem::path previous = std::filesystem::current_path();
   std::string folder = (std::filesystem::temp_directory_path() / "solunex-window-XXXXXX").string();
@@ -237,8 +263,16 @@ TEST_F(WindowFrontendTest, TheMainMenuInItsColoursAtItsPlaces) {
   std::filesystem::current_path(folder);
   Resize(1400, 1000);  // scale 2 with the picture at 60, 100
   PushKeyDown(SDL_SCANCODE_DOWN);
-  PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+  // The program waits for a key once it has taken Down: then the window is read, and
+  // closed.
+  Shot shot;
+  FirstWaitWatcher watcher(frontend_, [&] {
+    shot = ReadBack();
+    PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+  });
+  SetFrontend(&watcher);
   const shell::ShellOutcome outcome = shell::RunShell();
+  SetFrontend(&frontend_);
   // Closed as Quit ends: the profile written.
   EXPECT_EQ(outcome.exitStatus, 0);
   std::ifstream profile("userpro.fil");
@@ -248,8 +282,7 @@ TEST_F(WindowFrontendTest, TheMainMenuInItsColoursAtItsPlaces) {
   std::filesystem::current_path(previous);
   std::filesystem::remove_all(folder);
 
-  // What the window showed when it was closed: item D highlighted after Down.
-  const Shot shot = ReadBack();
+  // Item D highlighted after Down.
   ASSERT_EQ(shot.width, 1400);
   ASSERT_EQ(shot.height, 1000);
   const Placement placement{2, 60, 100, 1280, 800};
@@ -279,7 +312,9 @@ TEST_F(WindowFrontendTest, TheGraphicsScreenIsTheFramebuffer) {
     ASSERT_TRUE(frontend_.EnterGraphics());
     frontend_.Present();
     const Placement placement = PlacePicture(640, 480, 640, height);
-    EXPECT_TRUE(testing::ShowsFramebuffer(ReadBack(), placement, framebuffer)) << height;
+    EXPECT_TRUE(
+        testing::ShowsPicture(ReadBack(), placement, testing::ShotOfFramebuffer(framebuffer)))
+        << height;
 
     // A change shows once presented.
     for (int y = 10; y <= 20; ++y)
@@ -287,7 +322,9 @@ TEST_F(WindowFrontendTest, TheGraphicsScreenIsTheFramebuffer) {
     framebuffer.MarkChanged({600, 10, 639, 20});
     frontend_.Present();
     EXPECT_TRUE(framebuffer.changed.Empty());
-    EXPECT_TRUE(testing::ShowsFramebuffer(ReadBack(), placement, framebuffer)) << height;
+    EXPECT_TRUE(
+        testing::ShowsPicture(ReadBack(), placement, testing::ShotOfFramebuffer(framebuffer)))
+        << height;
     frontend_.LeaveGraphics();
   }
   // The text screen comes back whole (the cursor is in cell 0, 0).

@@ -22,9 +22,9 @@ constexpr int kCursorBlinkFrames = 8;
 constexpr int kTextBlinkFrames = 16;
 // Longest wait without a look at the screen, when nothing blinks.
 constexpr int kLongestWaitMilliseconds = 1000;
-// A poll that does not wait still waits this long for input when none has arrived, so
-// that a loop of polls does not spin.
-constexpr int kIdlePollMilliseconds = 10;
+// A poll that does not wait (the chart asks between steps of its work) shows the
+// screen at most this often, so that drawing is seen without slowing the work down.
+constexpr std::uint64_t kNoWaitPresentMilliseconds = 20;
 constexpr int kPauseStepMilliseconds = 10;
 // The text-mode mouse plane is 640 x 200: 8 of its rows to a text row.
 constexpr int kMouseRowsPerTextRow = 8;
@@ -171,17 +171,15 @@ void WindowFrontend::PollInput(bool wait) {
     return;
   }
   if (closed_) throw QuitRequest{};
-  const std::uint64_t idleEnd = SDL_GetTicks64() + kIdlePollMilliseconds;
+  if (!wait) {
+    if (SDL_GetTicks64() - presentedAt_ >= kNoWaitPresentMilliseconds) Refresh();
+    DeliverEvents();
+    return;
+  }
   for (;;) {
     Refresh();
     if (DeliverEvents()) return;
-    int timeout = MillisecondsToNextBlink();
-    if (!wait) {
-      const std::uint64_t now = SDL_GetTicks64();
-      if (now >= idleEnd) return;
-      timeout = std::min(timeout, static_cast<int>(idleEnd - now));
-    }
-    SDL_WaitEventTimeout(nullptr, timeout);
+    SDL_WaitEventTimeout(nullptr, MillisecondsToNextBlink());
   }
 }
 
@@ -240,6 +238,7 @@ void WindowFrontend::Refresh() {
   const SDL_Rect target{placement.left, placement.top, placement.width, placement.height};
   SDL_RenderCopy(renderer_, texture_, &source, &target);
   SDL_RenderPresent(renderer_);
+  presentedAt_ = SDL_GetTicks64();
 }
 
 bool WindowFrontend::UpdateTextPicture() {

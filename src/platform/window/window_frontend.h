@@ -39,7 +39,7 @@ class WindowFrontend final : public Frontend {
   // SDL turns into a close); Ctrl+C is a user break. Keys typed together arrive in one
   // poll, but each mouse event in a poll of its own, after the keys before it, so that a
   // menu sees every motion and release; a close ends the program after the input that
-  // came before it has been read.
+  // came before it has been read. A poll that does not wait returns at once.
   void PollInput(bool wait) override;
   void Present() override;
   bool EnterGraphics() override;
@@ -86,6 +86,7 @@ class WindowFrontend final : public Frontend {
   bool paintedBlinkOn_ = true;
   TextCursor paintedCursor_;
   int paintedHeight_ = 0;
+  std::uint64_t presentedAt_ = 0;  // SDL's milliseconds at the last drawing into the window
   bool closed_ = false;
   // In this poll: keys delivered, any mouse event delivered, a button release delivered.
   bool keysThisPoll_ = false;
