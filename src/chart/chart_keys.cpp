@@ -40,12 +40,19 @@ int ReadOneKey() {
 }
 
 // The printer status check and the print; after a printer error 'P' (or Down, the same
-// code) tries again and any other key leaves the chart. False when the chart is left.
+// code) tries again and any other key leaves the chart. A print that fails says so and
+// why in the message band, where it stays, and the keys go on. False when the chart is
+// left.
 bool Print() {
   if (printing.statusMessage == nullptr || printing.printChart == nullptr) return true;
   while (true) {
-    std::string problem = printing.statusMessage();
-    if (problem.empty() && printing.printChart(gfx::TheFramebuffer(), problem)) return true;
+    const std::string problem = printing.statusMessage();
+    if (problem.empty()) {
+      std::string failure;
+      if (!printing.printChart(gfx::TheFramebuffer(), failure))
+        ChartMessage("Printing failed: " + failure);
+      return true;
+    }
     for (int blink = 0; blink < kBlinks; ++blink) {
       ChartMessage(" ");
       platform::PauseMilliseconds(200);

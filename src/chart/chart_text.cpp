@@ -10,13 +10,13 @@ namespace {
 
 namespace gfx = platform::graphics;
 
-struct StyleSpec {
+struct StyleSettings {
   gfx::Font font;
   int size;  // on the larger screens; the small screen uses size 0 with the scaling
   int xMultiply, xDivide, yMultiply, yDivide;  // the small screen's scaling
 };
 
-StyleSpec SpecOf(ChartTextStyle style, const ChartLayout& layout, bool smallScreen) {
+StyleSettings SettingsOf(ChartTextStyle style, const ChartLayout& layout, bool smallScreen) {
   switch (style) {
     case ChartTextStyle::kHeading:
       return {gfx::Font::kTriplex, layout.headingSize, 1, 1, 1, 4};
@@ -44,10 +44,10 @@ void SetTextStyle(gfx::Font font, gfx::TextDirection direction, int size) {
 
 void UseTextStyle(ChartTextStyle style) {
   const bool smallScreen = TheChartVisit().screenClass == ScreenClass::kCga;
-  const StyleSpec spec = SpecOf(style, Layout(), smallScreen);
-  chart::SetTextStyle(spec.font, gfx::TextDirection::kHorizontal, smallScreen ? 0 : spec.size);
+  const StyleSettings settings = SettingsOf(style, Layout(), smallScreen);
+  chart::SetTextStyle(settings.font, gfx::TextDirection::kHorizontal, smallScreen ? 0 : settings.size);
   if (smallScreen)
-    gfx::SetUserTextScale(spec.xMultiply, spec.xDivide, spec.yMultiply, spec.yDivide);
+    gfx::SetUserTextScale(settings.xMultiply, settings.xDivide, settings.yMultiply, settings.yDivide);
   gfx::SetTextJustify(style == ChartTextStyle::kDayLabel ? gfx::HorizontalJustify::kLeft
                                                          : gfx::HorizontalJustify::kCentre,
                       gfx::VerticalJustify::kTop);

@@ -1,13 +1,20 @@
 #include "cli/chart_command.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "chart/chart.h"
 #include "chart/prediction.h"
 #include "cli/place_lookup.h"
 #include "core/selection.h"
+#include "locations/profile.h"
 #include "platform/graphics/framebuffer.h"
 #include "platform/png/png_writer.h"
+#include "printing/print_chart.h"
+#include "printing/printer_choice.h"
 
 namespace solunex::cli {
 namespace {
@@ -20,10 +27,37 @@ int UsageError(const std::string& error) {
   return kUsageError;
 }
 
+int Failure(const std::string& error) {
+  std::fprintf(stderr, "solunex chart: %s\n", error.c_str());
+  return kFailure;
+}
+
+// The printer output of the chart on the screen for a model row, written to a file the
+// user named on the command line.
+bool WritePrinterOutput(const std::string& path, int modelRow, std::string& error) {
+  std::vector<std::uint8_t> bytes;
+  if (!printing::PrintChartInMemory(platform::graphics::TheFramebuffer(), modelRow, bytes, error))
+    return false;
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) {
+    error = "cannot write " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  const int writeError = errno;
+  if (std::fclose(file) != 0 || !written) {
+    error = "cannot write " + path + ": " + std::strerror(written ? errno : writeError);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int RunChartCommand(const ChartOptions& options) {
   std::string error;
+  // The profile gives the default printer model.
+  if (!options.printFile.empty() && !options.modelRow) locations::LoadProfile();
   if (!SelectPlace(options.place, error) || !SelectDate(options.date, error))
     return UsageError(error);
   const core::Selection& s = core::TheSelection();
@@ -38,10 +72,13 @@ int RunChartCommand(const ChartOptions& options) {
     std::fputs(failure.message.c_str(), stdout);
     return kFailure;
   }
-  if (!platform::png::WritePng(platform::graphics::TheFramebuffer(), options.pngFile, error)) {
-    std::fprintf(stderr, "solunex chart: %s\n", error.c_str());
-    return kFailure;
-  }
+  if (!options.pngFile.empty() &&
+      !platform::png::WritePng(platform::graphics::TheFramebuffer(), options.pngFile, error))
+    return Failure(error);
+  if (!options.printFile.empty() &&
+      !WritePrinterOutput(options.printFile, options.modelRow.value_or(printing::PrinterModel()),
+                          error))
+    return Failure(error);
   return 0;
 }
 

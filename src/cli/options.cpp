@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "printing/model_names.h"
 
 namespace solunex::cli {
 namespace {
@@ -65,13 +66,22 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
 
   ChartOptions chart;
   CLI::App* chartCommand =
-      app.add_subcommand("chart", "draw the chart for a place and date to a PNG file, no screen");
+      app.add_subcommand("chart",
+                         "draw the chart for a place and date to a PNG file or as printer "
+                         "output to a file, no screen");
   // --screen and --now may follow the command.
   chartCommand->fallthrough();
   chartCommand->add_option("--place", chart.place, "a place as for report")->required();
   chartCommand->add_option("--date", chart.date, "MM-DD or YYYY-MM-DD of the year")->required();
   AddYearOption(*chartCommand, options.year);
-  chartCommand->add_option("--png", chart.pngFile, "the PNG file to write")->required();
+  chartCommand->add_option("--png", chart.pngFile, "the PNG file to write");
+  CLI::Option* print = chartCommand->add_option(
+      "--print", chart.printFile, "the file to write the printer output to, as 'P' sends it");
+  chartCommand
+      ->add_option("--model", chart.modelRow,
+                   "printer model row 0-123 for --print (default: the profile's)")
+      ->check(CLI::Range(0, printing::kPrinterModelCount - 1))
+      ->needs(print);
   chartCommand
       ->add_option("--mode", chart.mode,
                    "plot mode: 3 tide, 2 coastal legend (tide stations), 0 inland legend, "
@@ -86,7 +96,11 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         throw CLI::ValidationError("--now", "expected YYYY-MM-DDTHH:MM, got '" + now + "'");
     }
     if (reportCommand->parsed()) options.report = report;
-    if (chartCommand->parsed()) options.chart = chart;
+    if (chartCommand->parsed()) {
+      if (chart.pngFile.empty() && chart.printFile.empty())
+        throw CLI::ValidationError("chart", "give --png FILE, --print FILE or both");
+      options.chart = chart;
+    }
     options.screen = screen == "cga"   ? platform::graphics::ScreenMode::kCga
                      : screen == "ega" ? platform::graphics::ScreenMode::kEga
                                        : platform::graphics::ScreenMode::kVga;

@@ -52,14 +52,11 @@ Match Compare(std::string_view typed, std::string_view name) {
   return typed.size() == name.size() ? Match::kWhole : Match::kBeginning;
 }
 
-// How the typed text names a place: without a ", " it is the name alone; with one it is
-// read as the name and the area, split at any ", " (station names hold one too); the
-// best of the readings.
+// How the typed text names a place: as the name alone, or as the name and the area
+// split at any ", " (station names hold one too); the best of the readings.
 Match MatchOf(std::string_view text, const BuiltInPlace& place) {
-  std::size_t comma = text.find(", ");
-  if (comma == std::string_view::npos) return Compare(text, place.name);
-  Match best = Match::kNone;
-  for (; comma != std::string_view::npos; comma = text.find(", ", comma + 1)) {
+  Match best = Compare(text, place.name);
+  for (std::size_t comma = text.find(", "); comma != std::string_view::npos; comma = text.find(", ", comma + 1)) {
     const Match name = Compare(text.substr(0, comma), place.name);
     const Match area = Compare(text.substr(comma + 2), place.areaName);
     if (name == Match::kNone || area == Match::kNone) continue;

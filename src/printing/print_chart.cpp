@@ -30,6 +30,17 @@ std::string FailureText(DumpError error, std::string_view port, const std::strin
   return {};
 }
 
+// The chart's dump for a model row through a sink that opens the named output.
+bool DumpChart(const platform::graphics::Framebuffer& screen, int modelRow, std::string_view name,
+               OutputSink& sink) {
+  assert(modelRow >= 0 && modelRow < kPrinterModelCount);
+  LoadDriver(GetPrinterModel(modelRow).driverId, name);
+  SetDisplayMode(VideoModeOf(screen));
+  SetOptions({true, true, true});
+  SetPaletteMap(kBrightColoursPrinted);
+  return PrintRegion(screen, sink, 0, 0, screen.width - 1, screen.height - 1, kChartLayout);
+}
+
 }  // namespace
 
 int VideoModeOf(const platform::graphics::Framebuffer& screen) {
@@ -39,16 +50,24 @@ int VideoModeOf(const platform::graphics::Framebuffer& screen) {
 
 bool PrintChartTo(const platform::graphics::Framebuffer& screen, int modelRow,
                   std::string_view port, std::string& failure) {
-  assert(modelRow >= 0 && modelRow < kPrinterModelCount);
-  LoadDriver(GetPrinterModel(modelRow).driverId, port);
-  SetDisplayMode(VideoModeOf(screen));
-  SetOptions({true, true, true});
-  SetPaletteMap(kBrightColoursPrinted);
   PortOutput output;
   OutputSink sink = PortSink(output);
-  const bool printed =
-      PrintRegion(screen, sink, 0, 0, screen.width - 1, screen.height - 1, kChartLayout);
+  const bool printed = DumpChart(screen, modelRow, port, sink);
   failure = printed ? std::string{} : FailureText(LastDumpError(), port, output.failure);
+  return printed;
+}
+
+bool PrintChartInMemory(const platform::graphics::Framebuffer& screen, int modelRow,
+                        std::vector<std::uint8_t>& bytes, std::string& failure) {
+  bytes.clear();
+  OutputSink sink = {[](std::string_view) { return true; },
+                     [&bytes](const std::uint8_t* data, std::size_t count) {
+                       bytes.insert(bytes.end(), data, data + count);
+                       return count;
+                     },
+                     [] {}};
+  const bool printed = DumpChart(screen, modelRow, "memory", sink);
+  failure = printed ? std::string{} : FailureText(LastDumpError(), "memory", "");
   return printed;
 }
 

@@ -4,8 +4,10 @@
 // final reset, through the screen dump to a model row's driver and an output port.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/graphics/framebuffer.h"
 
@@ -21,6 +23,11 @@ bool PrintChart(const platform::graphics::Framebuffer& screen, std::string& fail
 // in the working directory).
 bool PrintChartTo(const platform::graphics::Framebuffer& screen, int modelRow,
                   std::string_view port, std::string& failure);
+
+// The same printout for a model row (0-123) into bytes (emptied first), for a caller
+// that writes them where it chooses; false with a short reason when the dump fails.
+bool PrintChartInMemory(const platform::graphics::Framebuffer& screen, int modelRow,
+                        std::vector<std::uint8_t>& bytes, std::string& failure);
 
 // The video mode the screen dump reads a graphics screen of this height in: 12h for 480
 // lines, 10h for 350, 0Eh for 200 (the 16-colour modes of those sizes).

@@ -5,13 +5,16 @@
 #include "calendar/date_dialog.h"
 #include "calendar/today.h"
 #include "chart/chart.h"
+#include "chart/chart_keys.h"
 #include "core/selection.h"
 #include "locations/name_search.h"
 #include "locations/picker.h"
 #include "locations/profile.h"
 #include "locations/special_editor.h"
 #include "platform/frontend.h"
+#include "printing/print_chart.h"
 #include "printing/printer_menu.h"
+#include "printing/printer_status.h"
 #include "shell/colours.h"
 #include "shell/main_menu.h"
 #include "shell/status.h"
@@ -83,6 +86,7 @@ void StartUp() {
 
   calendar::SetToday();
   ui::SetStatusPainter(&ShowStatus);
+  chart::SetChartPrinting({&printing::PrinterStatusMessage, &printing::PrintChart});
   ShowStatus();
 }
 
@@ -157,6 +161,7 @@ ShellOutcome Exit() {
   ui::ResetWindows();
   ui::ResetMenus();
   ui::SetStatusPainter(nullptr);
+  chart::SetChartPrinting({});
 
   ShellOutcome outcome;
   if (state.exitCode == kGraphicsFailed) {

@@ -207,7 +207,7 @@ TEST_F(ChartTest, PrintingRetriesWithPOrDownAndGoesOn) {
       {"P Down Left", 1, 0, 2, 1, 637},  // so does Down: 0 and 80, the code of 'P'
       {"P x Left", 1, 0, 1, 0, 638},     // any other key leaves
       {"P Down Down Esc Left", 3, 0, 3, 0, 638},
-      {"P P Left", 0, 1, 2, 2, 637},  // a print that fails is an error like the status's
+      {"P Left", 0, 1, 1, 1, 637},  // a print that fails says so, and the keys go on
   };
   for (const auto& c : cases) {
     statusChecks = prints = 0;
@@ -217,14 +217,20 @@ TEST_F(ChartTest, PrintingRetriesWithPOrDownAndGoesOn) {
     EXPECT_EQ(statusChecks, c.checks) << c.keys;
     EXPECT_EQ(prints, c.printed) << c.keys;
     EXPECT_EQ(CursorColumn(), c.column) << c.keys;
-    // Each error blinks five times, then asks to correct it.
-    const int errors = std::min(c.failures, c.checks) + c.printFailures;
+    // Each printer error blinks five times, then asks to correct it.
+    const int errors = std::min(c.failures, c.checks);
     std::vector<int> expected = {500};  // the drawing's own pause
     for (int error = 0; error < errors; ++error) {
       for (int blink = 0; blink < 5; ++blink) expected.insert(expected.end(), {200, 500});
       expected.push_back(2000);
     }
     EXPECT_EQ(visit.pauses, expected) << c.keys;
+    // A failed print's message stays in the band, in the messages' light red.
+    int messagePixels = 0;
+    for (int y = Layout().messageTop; y <= Layout().messageBottom; ++y)
+      for (int x = 0; x <= visit.picture.width - 1; ++x)
+        messagePixels += visit.picture.At(x, y) == 12;
+    EXPECT_EQ(messagePixels > 0, c.printFailures > 0) << c.keys;
   }
   SetChartPrinting({});
   statusChecks = 0;

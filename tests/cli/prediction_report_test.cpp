@@ -113,7 +113,8 @@ TEST(PlaceLookup, CaseAndUniquePrefixesAndAmbiguity) {
       {"Hartford", nullptr,
        "ambiguous place 'Hartford': Hartford, Hartford F-H; "
        "Hartford, Northern Shores"},
-      {"Noank, Mystic River entry", nullptr, "unknown place"},  // read as place and area
+      {"Noank, Mystic River entry", "Noank, Mystic River entry", ""},  // the station's name
+      {"new london, state", "New London, State Pier", ""},
       {"B", nullptr, "; and "},  // more than ten candidates: ten are listed
       {"Nowhere At All", nullptr, "unknown place"},
   };

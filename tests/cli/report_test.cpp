@@ -90,8 +90,7 @@ TEST(PlaceLookup, NamesAsTheSearchListsThemOrLetters) {
   EXPECT_EQ(core::TheSelection().latitude, 4200);
   EXPECT_TRUE(SelectPlace("A K O", error));
   EXPECT_STREQ(core::TheSelection().placeName, "Hartford");
-  for (const char* unknown : {"Hartford", "Hartford, Hartford A-B", "", "Z Z Z", "A V A", "D C A",
-                              "Noank, Mystic River entry"}) {
+  for (const char* unknown : {"Hartford", "Hartford, Hartford A-B", "", "Z Z Z", "A V A", "D C A"}) {
     EXPECT_FALSE(SelectPlace(unknown, error)) << unknown;
     EXPECT_NE(error, "") << unknown;
   }

@@ -11,12 +11,16 @@
 
 #include "cli/options.h"
 #include "cli/run.h"
+#include "cli/run_main.h"
 #include "core/selection.h"
 #include "platform/clock.h"
 #include "support/program_state.h"
 
 namespace solunex::cli {
 namespace {
+
+using testing::Outcome;
+using testing::RunMain;
 
 class YearOption : public ::testing::Test {
  protected:
@@ -27,25 +31,6 @@ class YearOption : public ::testing::Test {
   void TearDown() override {
     platform::SetFixedNow(std::nullopt);
     testing::ResetProgramState();
-  }
-
-  // The whole command line, with what it wrote to standard output and error.
-  struct Outcome {
-    int status = 0;
-    std::string out;
-    std::string err;
-  };
-  static Outcome RunMain(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), "solunex");
-    std::vector<const char*> argv;
-    for (const std::string& a : arguments) argv.push_back(a.c_str());
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    Outcome outcome;
-    outcome.status = Main(static_cast<int>(argv.size()), argv.data());
-    outcome.out = ::testing::internal::GetCapturedStdout();
-    outcome.err = ::testing::internal::GetCapturedStderr();
-    return outcome;
   }
 };
 

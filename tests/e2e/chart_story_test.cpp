@@ -5,6 +5,8 @@
 #include <deque>
 #include <fstream>
 
+#include "chart/chart.h"
+#include "core/selection.h"
 #include "e2e/headless_run.h"
 #include "platform/frontend.h"
 #include "platform/input.h"
@@ -86,6 +88,31 @@ TEST(ChartStory, CoastalStationShowsItsTideAndTheLegendAfterT) {
   EXPECT_EQ(CountColour(*legend.lastPicture, 9, 21, 638, kPlotTop, 446), 0);
   EXPECT_GT(CountColour(*legend.lastPicture, 10, 500, 638, 100, 200), 100);  // the names
   ExpectSameTextScreen(legend.screens.front(), legend.screens.back());
+}
+
+// Pixels of two pictures that differ, outside one column.
+int DifferentPixels(const platform::graphics::Framebuffer& a,
+                    const platform::graphics::Framebuffer& b, int skippedColumn) {
+  int different = 0;
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x) different += x != skippedColumn && a.At(x, y) != b.At(x, y);
+  return different;
+}
+
+TEST(ChartStory, TheChartOfAnotherYearIsThatYearsChart) {
+  ScratchDirectory scratch;
+  core::TheSelection().year = 2026;
+  const HeadlessRun run = RunHeadless("C Esc", "2026-03-07T09:00");
+  ASSERT_TRUE(run.lastPicture.has_value());
+  EXPECT_TRUE(run.screens.front().Contains("Predictions for Aqua Vista on March 7, 2026"));
+  // Item C drew what the chart of 7 March 2026 is, but for the cursor line at 638; the
+  // chart of 7 March 1994 differs (title, weekdays, Sun and Moon).
+  chart::RenderChart(chart::PlotMode::kInlandLegend);
+  const platform::graphics::Framebuffer of2026 = platform::graphics::TheFramebuffer();
+  EXPECT_EQ(DifferentPixels(*run.lastPicture, of2026, 638), 0);
+  core::TheSelection().year = core::kPredictionYear;
+  chart::RenderChart(chart::PlotMode::kInlandLegend);
+  EXPECT_GT(DifferentPixels(of2026, platform::graphics::TheFramebuffer(), 638), 1000);
 }
 
 TEST(ChartStory, BreakInTheChartReturnsToTheMenu) {

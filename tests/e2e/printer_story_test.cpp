@@ -2,6 +2,8 @@
 // the next run starts with it.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "e2e/headless_run.h"
@@ -35,6 +37,23 @@ TEST(PrinterStory, ThePrintFileOfTheDateAndEscapeChangeNothingElse) {
   ASSERT_FALSE(file.screens.empty());
   EXPECT_TRUE(
       file.screens.back().Contains("Printer output styled for AMT Office Printer » F0315.DAT"));
+}
+
+TEST(PrinterStory, PInTheChartWritesThePrintFile) {
+  ScratchDirectory scratch;
+  // The print file of 15 March for the Epson MX-80, then the chart, 'P', a cursor step
+  // and leaving.
+  const HeadlessRun run = RunHeadless("F A J C P Left Esc", "1994-03-15T09:00");
+  ASSERT_FALSE(run.screens.empty());
+  EXPECT_TRUE(run.screens.back().Contains("» F0315.DAT"));
+  std::ifstream printed("F0315.DAT", std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(printed),
+                          std::istreambuf_iterator<char>()};
+  // 72 bands of ESC "K" 68h 01h and 360 columns of dots, as the screen dump sends them for
+  // the whole screen at 8 inches, turned.
+  ASSERT_FALSE(bytes.empty());
+  EXPECT_NE(bytes.find("\x1BK\x68\x01"), std::string::npos);
+  EXPECT_GT(bytes.size(), 72u * 360u);
 }
 
 }  // namespace

@@ -65,6 +65,32 @@ TEST_F(ProgramInTmux, ShowsTheMainMenuAndEscGivesTheShellBack) {
   EXPECT_TRUE(std::filesystem::exists(server_->Folder() / "userpro.fil"));
 }
 
+TEST_F(ProgramInTmux, TheChartShowsAndItsKeysAndCtrlCLeaveItForTheMenu) {
+  const auto session = Start("chart");
+  const auto inChart = [&] { return session->Capture().Contains("shows the chart in full"); };
+  const auto inMenu = [&] { return session->Capture().Contains("╣ Solunex Predictions ╠"); };
+  // Item C: tmux without passthrough shows the chart as symbols, with the hint.
+  session->SendKeys("C");
+  ASSERT_TRUE(WaitFor(inChart)) << "no chart";
+  EXPECT_FALSE(session->Capture().Contains("Pick a location"));
+  session->SendKeys("Left");
+  session->SendKeys("Left");
+  session->SendKeys("C-Left");
+  EXPECT_TRUE(WaitFor(inChart));
+  // Esc leaves the chart: the main menu is back, whole.
+  session->SendKeys("Escape");
+  ASSERT_TRUE(WaitFor(inMenu)) << "no menu after Esc";
+  EXPECT_TRUE(session->Capture().Contains("Predictions for Aqua Vista on June 20, 1994"));
+  // Ctrl+C in the chart is a user break: the menu again, and the program goes on.
+  session->SendKeys("C");
+  ASSERT_TRUE(WaitFor(inChart)) << "no chart the second time";
+  session->SendKeys("C-c");
+  ASSERT_TRUE(WaitFor(inMenu)) << "no menu after Ctrl+C";
+  session->SendKeys("H");
+  ExpectTerminalGivenBack(*session);
+  EXPECT_EQ(session->ExitStatus(), 0);
+}
+
 TEST_F(ProgramInTmux, EveryWayOutRestoresTheTerminal) {
   struct Way {
     const char* name;

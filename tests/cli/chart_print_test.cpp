@@ -1,0 +1,86 @@
+// `solunex chart --print`: the printer output of a chart written to a file the user names.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "cli/run_main.h"
+#include "platform/graphics/framebuffer.h"
+#include "printing/print_chart.h"
+#include "support/program_state.h"
+#include "support/scratch_directory.h"
+
+namespace solunex::cli {
+namespace {
+
+using testing::RunMain;
+
+std::vector<std::uint8_t> FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// What the printing module makes of the chart now on the graphics screen.
+std::vector<std::uint8_t> PrintoutOfScreen(int modelRow) {
+  std::vector<std::uint8_t> bytes;
+  std::string failure;
+  EXPECT_TRUE(printing::PrintChartInMemory(platform::graphics::TheFramebuffer(), modelRow, bytes,
+                                           failure))
+      << failure;
+  return bytes;
+}
+
+class ChartPrint : public ::testing::Test {
+ protected:
+  void SetUp() override { testing::ResetProgramState(); }
+  void TearDown() override { testing::ResetProgramState(); }
+  testing::ScratchDirectory scratch_;
+};
+
+TEST_F(ChartPrint, WritesTheChartsPrinterOutputForTheModelRow) {
+  for (const int row : {46, 56}) {
+    const auto outcome = RunMain({"chart", "--place", "Hartford, Hartford F-H", "--date", "06-20",
+                                  "--print", "out.dat", "--model", std::to_string(row)});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(FileBytes("out.dat"), PrintoutOfScreen(row)) << row;
+  }
+}
+
+TEST_F(ChartPrint, TheProfilesModelIsTheDefault) {
+  std::ofstream("userpro.fil", std::ios::binary)
+      << "A A A  56 LPT1        LAT    LON  TimeZone \r\n........NAME........ ##,## ###,## ##\r\n";
+  const auto outcome =
+      RunMain({"chart", "--place", "A A A", "--date", "01-01", "--print", "out.dat"});
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_EQ(FileBytes("out.dat"), PrintoutOfScreen(56));
+}
+
+TEST_F(ChartPrint, RefusalsAndFailures) {
+  const struct {
+    std::vector<std::string> arguments;
+    int status;
+    std::string error;
+  } cases[] = {
+      {{"chart", "--place", "A A A", "--date", "01-01"}, 2,
+       "solunex: chart: give --png FILE, --print FILE or both\n"},
+      {{"chart", "--place", "A A A", "--date", "01-01", "--png", "x.png", "--model", "46"}, 2,
+       "solunex: --model requires --print\n"},
+      {{"chart", "--place", "A A A", "--date", "01-01", "--print", "x", "--model", "124"}, 2, ""},
+      {{"chart", "--place", "A A A", "--date", "01-01", "--print", "missing/out.dat"}, 1,
+       "solunex chart: cannot write missing/out.dat: No such file or directory\n"},
+  };
+  for (const auto& c : cases) {
+    const auto outcome = RunMain(c.arguments);
+    EXPECT_EQ(outcome.status, c.status) << c.arguments.back();
+    if (!c.error.empty()) {
+      EXPECT_EQ(outcome.err, c.error);
+    }
+    EXPECT_NE(outcome.err, "") << c.arguments.back();
+  }
+}
+
+}  // namespace
+}  // namespace solunex::cli
