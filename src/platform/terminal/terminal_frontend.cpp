@@ -27,9 +27,9 @@ namespace {
 // How long curses waits after Esc for the rest of a key's sequence; it also bounds how
 // soon a lone Esc is seen.
 constexpr int kEscapeDelayMilliseconds = 25;
-// A poll that does not wait still waits this long for input when none has arrived, so
-// that a loop of polls does not spin.
-constexpr int kIdlePollMilliseconds = 10;
+// A poll that does not wait only looks: the chart polls for a break at every column it
+// draws, and every loop that waits for input blocks in a waiting poll.
+constexpr int kIdlePollMilliseconds = 0;
 constexpr int kWaitWithoutLimit = -1;
 
 // The frontend that has the terminal, for the exit handler.
