@@ -13,26 +13,18 @@
 #include "platform/key_script.h"
 #include "platform/png/png_writer.h"
 #include "platform/terminal/terminal_frontend.h"
-#include "platform/window/window_frontend.h"
 #include "shell/shell.h"
 
 namespace solunex::cli {
 namespace {
 
 constexpr int kFailure = 1;
-constexpr int kNoDisplay = 2;
 
 bool ReadFile(const std::string& path, std::string& text) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return !in.bad();
-}
-
-int Finish(const shell::ShellOutcome& outcome) {
-  std::fputs(outcome.message.c_str(), stdout);
-  std::fflush(stdout);
-  return outcome.exitStatus;
 }
 
 int RunHeadless(const Options& options) {
@@ -75,48 +67,32 @@ int RunHeadless(const Options& options) {
   return Finish(outcome);
 }
 
-// Runs the program on a frontend that takes over a screen (Start) and gives it back
-// (Stop) before the outcome's message is written; startFailure is the exit status when
-// it cannot start.
-template <typename ScreenFrontend>
-int RunOnScreen(int startFailure) {
-  ScreenFrontend frontend;
-  std::string error;
-  if (!frontend.Start(error)) {
-    std::fprintf(stderr, "solunex: %s\n", error.c_str());
-    return startFailure;
-  }
-  platform::SetFrontend(&frontend);
-  const shell::ShellOutcome outcome = shell::RunShell();
-  platform::SetFrontend(nullptr);
-  frontend.Stop();
-  return Finish(outcome);
-}
-
 int RunInTerminal() {
   return RunOnScreen<platform::terminal::TerminalFrontend>(kFailure);
 }
 
-int RunInWindow() {
-  return RunOnScreen<platform::window::WindowFrontend>(kNoDisplay);
-}
-
 }  // namespace
 
-int Run(const Options& options) {
+int Finish(const shell::ShellOutcome& outcome) {
+  std::fputs(outcome.message.c_str(), stdout);
+  std::fflush(stdout);
+  return outcome.exitStatus;
+}
+
+int Run(const Options& options, WindowRunner runInWindow, const char* const* argv) {
   if (options.now) platform::SetFixedNow(options.now);
   platform::graphics::SetDetectedMode(options.screen);
   core::TheSelection().year = static_cast<std::int16_t>(options.year);
   if (options.report) return RunReport(*options.report);
   if (options.chart) return RunChartCommand(*options.chart);
-  if (options.window) return RunInWindow();
+  if (options.window) return runInWindow(argv);
   return options.headless ? RunHeadless(options) : RunInTerminal();
 }
 
-int Main(int argc, const char* const* argv) {
+int Main(int argc, const char* const* argv, WindowRunner runInWindow) {
   const ParseResult parsed = ParseOptions(argc, argv);
   if (parsed.exit) return parsed.exitStatus;
-  return Run(parsed.options);
+  return Run(parsed.options, runInWindow, argv);
 }
 
 }  // namespace solunex::cli
