@@ -56,6 +56,8 @@ bool CursorVisible() {
 
 int VideoMode() { return videoMode; }
 
+int CellScanLines(int mode) { return mode == kMonochromeTextMode ? 14 : 8; }
+
 void SetVideoMode(int mode) {
   videoMode = mode;
   ++generation;

@@ -37,6 +37,9 @@ void SetCursorLines(int start, int end);
 bool CursorVisible();
 
 int VideoMode();
+// Scan lines of a character cell in a video mode: 14 in monochrome mode 7, else 8. The
+// cursor's start and end lines count within them.
+int CellScanLines(int videoMode);
 void SetVideoMode(int mode);
 
 // Counts every change to cells, cursor or mode, so a frontend redraws only when needed.

@@ -14,8 +14,6 @@ namespace {
 constexpr int kBlinkingBlock = 1;
 constexpr int kBlinkingUnderline = 3;
 constexpr int kDefaultStyle = 0;
-constexpr int kColourCellLines = 8;
-constexpr int kMonochromeCellLines = 14;
 
 // The terminal's "set cursor style" capability; null when it has none.
 const char* setStyle = nullptr;
@@ -35,10 +33,6 @@ CursorShape ShapeOfCursorLines(int start, int end, int cellLines) {
   assert(cellLines >= 1);
   if (start > end) return CursorShape::kBlock;
   return (end - start + 1) * 4 > cellLines ? CursorShape::kBlock : CursorShape::kUnderline;
-}
-
-int CellScanLines(int videoMode) {
-  return videoMode == kMonochromeTextMode ? kMonochromeCellLines : kColourCellLines;
 }
 
 void StartCursorStyle(std::optional<int> styleFound) {

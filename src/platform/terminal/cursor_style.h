@@ -18,8 +18,6 @@ enum class CursorShape {
 // cellLines lines (>= 1): a block when it covers more than a quarter of the cell or wraps
 // round (start after end), else an underline.
 CursorShape ShapeOfCursorLines(int start, int end, int cellLines);
-// Scan lines of a character cell in a video mode: 14 in monochrome mode 7, else 8.
-int CellScanLines(int videoMode);
 
 // Starts on the current curses terminal; styleFound is the style the terminal reported.
 void StartCursorStyle(std::optional<int> styleFound);

@@ -9,10 +9,7 @@ namespace solunex::platform::window {
 namespace {
 
 constexpr int kBlinkBit = 0x80;
-constexpr int kHiddenCursorBits = 0x20;
 constexpr int kLineBits = 0x1F;
-constexpr int kColourCellLines = 8;
-constexpr int kMonochromeCellLines = 14;
 
 std::size_t PixelIndex(int x, int y) {
   return static_cast<std::size_t>(y) * kPictureWidth + static_cast<std::size_t>(x);
@@ -28,8 +25,8 @@ std::uint32_t PcPixel(int paletteIndex) {
 
 TextCursor CursorOfVideoMemory(bool phaseOn) {
   TextCursor cursor;
-  if (!phaseOn || !CursorVisible() || (CursorStartLine() & kHiddenCursorBits) != 0) return cursor;
-  const int lines = VideoMode() == kMonochromeTextMode ? kMonochromeCellLines : kColourCellLines;
+  if (!phaseOn || !CursorVisible()) return cursor;  // the hidden bit included
+  const int lines = CellScanLines(VideoMode());
   const int start = CursorStartLine() & kLineBits;
   const int end = CursorEndLine() & kLineBits;
   if (end < start || start >= lines) return cursor;
