@@ -148,8 +148,9 @@ std::vector<std::pair<int, int>> InkOf(const AxisText& text, ScreenMode screen) 
 bool OnTheCurve(int x, int y, int baseline) {
   const auto& curve = ActivityCurve();
   const auto rowOf = [&](int k) {
-    return k < core::kFirstSweptColumn ? baseline
-                                       : baseline - static_cast<int>(curve[static_cast<std::size_t>(k)]);
+    return k < core::kFirstSweptColumn
+               ? baseline
+               : baseline - static_cast<int>(curve[static_cast<std::size_t>(k)]);
   };
   for (const int k : {x, x + 1}) {
     if (k < core::kFirstSweptColumn || k > core::kLastSweptColumn) continue;

@@ -57,8 +57,8 @@ DecodedPng ReadPng(const std::filesystem::path& path) {
   png_get_PLTE(png, info, &palette, &entries);
   for (int i = 0; i < entries; ++i)
     decoded.palette.push_back({palette[i].red, palette[i].green, palette[i].blue});
-  decoded.hasPhysical = png_get_pHYs(png, info, &decoded.perUnitX, &decoded.perUnitY,
-                                     &decoded.unit) != 0;
+  decoded.hasPhysical =
+      png_get_pHYs(png, info, &decoded.perUnitX, &decoded.perUnitY, &decoded.unit) != 0;
   png_set_packing(png);
   png_read_update_info(png, info);
   decoded.indices.resize(static_cast<std::size_t>(decoded.width) *

@@ -55,8 +55,7 @@ void ExpectArrowsOfPage(const platform::ScreenRecord& screen, int page) {
   EXPECT_EQ(screen.CharacterAt(row, left), 27) << "page " << page;
   EXPECT_EQ(screen.AttributeAt(row, left), page > 0 ? kLitArrow : kDimArrow) << "page " << page;
   EXPECT_EQ(screen.CharacterAt(row, left + 7), 26) << "page " << page;
-  EXPECT_EQ(screen.AttributeAt(row, left + 7), page < 5 ? kLitArrow : kDimArrow)
-      << "page " << page;
+  EXPECT_EQ(screen.AttributeAt(row, left + 7), page < 5 ? kLitArrow : kDimArrow) << "page " << page;
 }
 
 TEST_F(PrinterMenu, PageFiveListsRows110To123WithItsArrowsOnRow15) {

@@ -48,7 +48,8 @@ void WriteBytes(png_structp png, png_bytep data, std::size_t length) {
 
 void FlushBytes(png_structp png) {
   errno = 0;
-  if (std::fflush(static_cast<std::FILE*>(png_get_io_ptr(png))) != 0) png_error(png, FailureReason());
+  if (std::fflush(static_cast<std::FILE*>(png_get_io_ptr(png))) != 0)
+    png_error(png, FailureReason());
 }
 
 // The pHYs chunk's pixels per unit (the unit unknown): their ratio is the pixel's
