@@ -26,12 +26,12 @@ void SeaLevelLines() {
   const int captionX = Layout().seaLevelCaptionX;
   gfx::SetColour(colour::kLightCyan);
   gfx::DrawLine(kLineLeft, z0, visit.maxX - 1, z0);
-  gfx::WriteText(captionX, z0 + 2, "Ocean MSL");
+  WriteChartText(captionX, z0 + 2, "Ocean MSL");
   gfx::SetLineStyle(gfx::LineStyle::kDashed, gfx::LineWidth::kNormal);
   const int percent = core::TheSelection().tideHeightPercent;
   const int local =
       static_cast<int>(visit.scale.meanLevel * visit.scale.pixelsPerUnit * percent / 100.0f) + z0;
-  gfx::WriteText(captionX, local - 10, "Local MSL");
+  WriteChartText(captionX, local - 10, "Local MSL");
   gfx::DrawLine(kLineLeft, local, visit.maxX - 1, local);
   gfx::SetLineStyle(gfx::LineStyle::kSolid, gfx::LineWidth::kNormal);
 }
@@ -55,7 +55,7 @@ void SpeciesLegend() {
   for (int i = 0; i < n; ++i) {
     const int top = LegendRow(i, 3.0f);
     gfx::ClearRectangle(550, top, 562, static_cast<int>(top + 1.5f * visit.textHeight));
-    gfx::WriteText(636 - nameWidth, top, ranked[static_cast<std::size_t>(i)].name);
+    WriteChartText(636 - nameWidth, top, ranked[static_cast<std::size_t>(i)].name);
   }
   gfx::SetColour(colour::kLightCyan);
   for (int i = 0; i < n; ++i) {
@@ -76,9 +76,9 @@ void DrawAxis() {
   gfx::SetColour(colour::kLightGreen);
   UseTextStyle(ChartTextStyle::kBody);
   gfx::SetTextJustify(gfx::HorizontalJustify::kLeft, gfx::VerticalJustify::kTop);
-  gfx::WriteText(4, Layout().axisCaption, visit.mode == PlotMode::kTide ? "Height (ft)" : "Best");
+  WriteChartText(4, Layout().axisCaption, visit.mode == PlotMode::kTide ? "Height (ft)" : "Best");
   for (const ValueLabel& label : ValueLabels(visit.mode, visit.scale, Layout()))
-    gfx::WriteText(kLabelX, label.y, label.text);
+    WriteChartText(kLabelX, label.y, label.text);
   if (visit.mode == PlotMode::kTide) SeaLevelLines();
   if (visit.mode == PlotMode::kInlandLegend || visit.mode == PlotMode::kCoastalLegend)
     SpeciesLegend();

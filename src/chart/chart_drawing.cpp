@@ -61,11 +61,11 @@ void TitleFrameAndHeading() {
   std::snprintf(title, sizeof title, "Chart of %s Predictions { %d }",
                 ui::PlaceDisplayName(core::TheSelection().placeName).c_str(),
                 core::TheSelection().year);
-  gfx::WriteText(visit.maxX / 2, 0, title);
+  WriteChartText(visit.maxX / 2, 0, title);
   gfx::SetLineStyle(gfx::LineStyle::kSolid, gfx::LineWidth::kNormal);
   gfx::DrawRectangle(0, layout.frameTop, visit.maxX, visit.maxY);
   UseTextStyle(ChartTextStyle::kHeading);
-  gfx::WriteText(visit.maxX / 2, layout.headingY, "Solunex Prediction");
+  WriteChartText(visit.maxX / 2, layout.headingY, "Solunex Prediction");
   gfx::DrawLine(1, layout.footerLine, visit.maxX - 1, layout.footerLine);
 }
 
@@ -101,18 +101,18 @@ void IlluminationLine() {
   const std::string line = MoonText(1) + "   \xB3   " + MoonText(2);
   gfx::SetColour(colour::kLightMagenta);
   UseTextStyle(ChartTextStyle::kIllumination);
-  gfx::WriteText(visit.maxX / 2, Layout().illuminationLine, line);
+  WriteChartText(visit.maxX / 2, Layout().illuminationLine, line);
   UseTextStyle(ChartTextStyle::kBody);
 }
 
 void MoonAndSunCaptions() {
   const ChartLayout& layout = Layout();
   gfx::SetColour(colour::kYellow);
-  gfx::WriteText(58, layout.moonCaption, "MOON");
-  gfx::WriteText(582, layout.moonCaption, "MOON");
+  WriteChartText(58, layout.moonCaption, "MOON");
+  WriteChartText(582, layout.moonCaption, "MOON");
   gfx::SetColour(colour::kLightRed);
-  gfx::WriteText(54, layout.sunTimes, "SUN");
-  gfx::WriteText(586, layout.sunTimes, "SUN");
+  WriteChartText(54, layout.sunTimes, "SUN");
+  WriteChartText(586, layout.sunTimes, "SUN");
 }
 
 // The curve from the baseline, each joint drawn once in exclusive-or mode: every

@@ -2,6 +2,7 @@
 
 #include "chart/chart.h"
 #include "chart/chart_colours.h"
+#include "chart/chart_text.h"
 #include "chart/chart_visit.h"
 #include "platform/frontend.h"
 #include "platform/graphics/graphics.h"
@@ -30,7 +31,7 @@ void ChartMessage(std::string_view text) {
   gfx::SetWriteMode(gfx::WriteMode::kCopy);
   gfx::ClearRectangle(1, Layout().messageTop, visit.maxX - 1, Layout().messageBottom);
   gfx::SetColour(colour::kLightRed);
-  gfx::WriteText(visit.maxX / 2, Layout().messageTop, text);
+  WriteChartText(visit.maxX / 2, Layout().messageTop, text);
 }
 
 void ToggleWorking() {
@@ -41,7 +42,7 @@ void ToggleWorking() {
   if (visit.workingShown) {
     gfx::ClearRectangle(area.left, area.top, area.right, area.bottom);
   } else {
-    gfx::WriteText(area.centreX, area.top, "Working");
+    WriteChartText(area.centreX, area.top, "Working");
   }
   visit.workingShown = !visit.workingShown;
 }

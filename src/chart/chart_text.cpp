@@ -53,6 +53,13 @@ void UseTextStyle(ChartTextStyle style) {
                       gfx::VerticalJustify::kTop);
 }
 
+void WriteChartText(int x, int y, std::string_view text) {
+  const gfx::WriteMode lineMode = gfx::CurrentWriteMode();
+  gfx::SetWriteMode(gfx::WriteMode::kCopy);
+  gfx::WriteText(x, y, text);
+  gfx::SetWriteMode(lineMode);
+}
+
 std::string FormatClock(double hours) {
   int hour = static_cast<int>(hours);
   float minutes = static_cast<float>((hours - hour) * 60.0);

@@ -1,8 +1,10 @@
 // The chart's text: its four text styles, the one place every font change goes
-// through, and the texts it formats (event times, clock texts, day labels).
+// through, the one way its texts are written (in copy mode), and the texts it formats
+// (event times, clock texts, day labels).
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/clock.h"
 #include "platform/graphics/graphics.h"
@@ -25,6 +27,11 @@ void SetTextStyle(platform::graphics::Font font, platform::graphics::TextDirecti
 // small screen's size-0 fonts, and its justification (centred unless it says left,
 // always top).
 void UseTextStyle(ChartTextStyle style);
+
+// Writes code-page-437 text at (x, y) in the current colour, style and justification,
+// always in copy mode: the chart's texts, bitmap and stroked, are never exclusive-or,
+// whatever mode its lines are being drawn in. That mode is in force again afterwards.
+void WriteChartText(int x, int y, std::string_view text);
 
 // An event time in the bars: "%2d:%02d" of the hour and the minutes rounded to whole
 // minutes, 59.5 minutes and more carrying into the next hour (24 becomes 0).

@@ -17,6 +17,7 @@ namespace {
 constexpr int kModelsPerPage = 22;
 constexpr int kLastPage = (kPrinterModelCount - 1) / kModelsPerPage;  // 5
 constexpr int kPageStep = 9;  // columns between the left edges of two pages
+constexpr int kLeftArrowOffset = 11;  // the left level arrow's column from the page's left edge
 constexpr int kMenuStyle = 1;
 // Titles and footers framed by the tees B4h and C3h (octal 264 and 303).
 constexpr char kModelTitle[] = "\264 'Enter' Keeps 'ESC' Exits \303";
@@ -57,7 +58,7 @@ bool ModelPage(int page) {
   const int menu =
       ui::MenuCreate(0, page * kPageStep, kModelTitle, count, names.data(), kMenuStyle);
   if (menu < 0) return true;
-  ui::DrawLevelArrows(menu, page > 0, page < kLastPage);
+  ui::DrawLevelArrowsAt(menu, page * kPageStep + kLeftArrowOffset, page > 0, page < kLastPage);
 
   int highlighted = 0;
   bool ended = false;

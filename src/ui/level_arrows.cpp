@@ -12,22 +12,29 @@ constexpr int kLitArrow = 0xEE;  // blinking yellow on brown
 constexpr int kDimArrow = 0x6F;  // white on brown
 constexpr int kLeftArrow = 27;
 constexpr int kRightArrow = 26;
-// The arrows stand this far apart, centred on the border under "   More   ".
+// The right arrow stands this far right of the left one.
 constexpr int kArrowGap = 7;
 
 }  // namespace
+
+void DrawLevelArrowsAt(int menu, int leftArrowColumn, bool leftLit, bool rightLit) {
+  const int window = MenuWindow(menu);
+  const WindowRecord* record = OpenRecord(window);
+  if (record == nullptr) return;
+  const int row = record->bottom;
+  WindowFooter(window, "   More   ");
+  SetCursor(row, leftArrowColumn);
+  WriteCell(kLeftArrow, leftLit ? kLitArrow : kDimArrow);
+  SetCursor(row, leftArrowColumn + kArrowGap);
+  WriteCell(kRightArrow, rightLit ? kLitArrow : kDimArrow);
+}
 
 void DrawLevelArrows(int menu, bool leftLit, bool rightLit) {
   const int window = MenuWindow(menu);
   const WindowRecord* record = OpenRecord(window);
   if (record == nullptr) return;
-  const int row = record->bottom;
-  const int column = record->left + (WindowColumns(window) - (kArrowGap - 2)) / 2;
-  WindowFooter(window, "   More   ");
-  SetCursor(row, column);
-  WriteCell(kLeftArrow, leftLit ? kLitArrow : kDimArrow);
-  SetCursor(row, column + kArrowGap);
-  WriteCell(kRightArrow, rightLit ? kLitArrow : kDimArrow);
+  DrawLevelArrowsAt(menu, record->left + (WindowColumns(window) - (kArrowGap - 2)) / 2, leftLit,
+                    rightLit);
 }
 
 }  // namespace solunex::ui

@@ -1,7 +1,11 @@
 // The chart's scale, labels, texts and display steps, and the failures it reports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "chart/activity_curve.h"
 #include "chart/chart.h"
@@ -95,6 +99,101 @@ TEST_F(ChartTest, HeightPercentageChangesTheLabelsNotThePixels) {
   for (int y = 0; y < full.height; ++y)
     for (int x = 48; x < full.width; ++x) differing += At(full, x, y) != At(threeQuarters, x, y);
   EXPECT_EQ(differing, 0);
+}
+
+// One text of the axis: its place (left-aligned, top), its text and its colour.
+struct AxisText {
+  int x, y;
+  std::string text;
+  int colour;
+};
+
+// The caption, the value labels and, with the tide, the two sea-level captions.
+std::vector<AxisText> AxisTexts(PlotMode mode, ScreenMode screen) {
+  const ChartLayout& layout = LayoutOf(screen);
+  const VerticalScale scale = VerticalScaleFor(mode, core::TheSelection(), layout);
+  std::vector<AxisText> texts = {
+      {4, layout.axisCaption, mode == PlotMode::kTide ? "Height (ft)" : "Best", 10}};
+  for (const ValueLabel& label : ValueLabels(mode, scale, layout))
+    texts.push_back({3, label.y, label.text, 10});
+  if (mode == PlotMode::kTide) {
+    const int z0 = DrawnZeroLine(layout);
+    const int local = static_cast<int>(scale.meanLevel * scale.pixelsPerUnit *
+                                       core::TheSelection().tideHeightPercent / 100.0f) +
+                      z0;
+    texts.push_back({layout.seaLevelCaptionX, z0 + 2, "Ocean MSL", 11});
+    texts.push_back({layout.seaLevelCaptionX, local - 10, "Local MSL", 11});
+  }
+  return texts;
+}
+
+// The pixels a text inks, drawn alone on a blank screen of the mode in the axis style.
+std::vector<std::pair<int, int>> InkOf(const AxisText& text, ScreenMode screen) {
+  gfx::SetDetectedMode(screen);
+  EXPECT_EQ(gfx::OpenGraphics(), gfx::GraphicsStatus::kOk);
+  StartVisit();
+  UseTextStyle(ChartTextStyle::kBody);
+  gfx::SetTextJustify(gfx::HorizontalJustify::kLeft, gfx::VerticalJustify::kTop);
+  gfx::WriteText(text.x, text.y, text.text);
+  std::vector<std::pair<int, int>> ink;
+  for (int y = 0; y <= gfx::MaxY(); ++y)
+    for (int x = 0; x <= gfx::MaxX(); ++x)
+      if (gfx::GetPixel(x, y) != 0) ink.push_back({x, y});
+  gfx::CloseGraphics();
+  return ink;
+}
+
+// Whether the activity curve's segment into column x or x + 1 covers (x, y): the
+// curve is drawn after the axis, in exclusive-or over the tide.
+bool OnTheCurve(int x, int y, int baseline) {
+  const auto& curve = ActivityCurve();
+  const auto rowOf = [&](int k) {
+    return k < core::kFirstSweptColumn
+               ? baseline
+               : baseline - static_cast<int>(curve[static_cast<std::size_t>(k)]);
+  };
+  for (const int k : {x, x + 1}) {
+    if (k < core::kFirstSweptColumn || k > core::kLastSweptColumn) continue;
+    const int from = rowOf(k - 1), to = rowOf(k);
+    if (std::min(from, to) <= y && y <= std::max(from, to)) return true;
+  }
+  return false;
+}
+
+// The axis texts are written in copy mode: over the tide's flow lines, the sea-level
+// lines and whatever the sweep drew, every pixel of a text's ink is its colour. (The
+// small screen's caption stands on the message band's last row, which the messages
+// after the axis clear.)
+TEST_F(ChartTest, AxisTextsAreInkedInTheirColourOnly) {
+  const struct {
+    const char* place;
+    PlotMode mode;
+  } cases[] = {{"Noank, Mystic River entry", PlotMode::kTide},
+               {"Noank, Mystic River entry", PlotMode::kCoastalLegend},
+               {nullptr, PlotMode::kInlandLegend},
+               {nullptr, PlotMode::kInland}};
+  for (const auto& c : cases) {
+    for (ScreenMode screen : {ScreenMode::kVga, ScreenMode::kEga, ScreenMode::kCga}) {
+      if (c.place != nullptr) SelectStation(c.place);
+      const Framebuffer picture = Render(c.mode, screen);
+      const int baseline = LayoutOf(screen).curveBaseline;
+      const int bandBottom = LayoutOf(screen).messageBottom;
+      for (const AxisText& text : AxisTexts(c.mode, screen)) {
+        const auto ink = InkOf(text, screen);
+        ASSERT_FALSE(ink.empty()) << text.text;
+        int wrong = 0, checked = 0;
+        for (const auto& [x, y] : ink) {
+          if (OnTheCurve(x, y, baseline) || y <= bandBottom) continue;
+          ++checked;
+          wrong += At(picture, x, y) != text.colour;
+        }
+        EXPECT_GT(checked, static_cast<int>(ink.size()) / 2) << text.text;
+        EXPECT_EQ(wrong, 0) << "\"" << text.text << "\" at (" << text.x << ", " << text.y
+                            << "), mode " << static_cast<int>(c.mode) << ", height "
+                            << picture.height << ": " << wrong << " of " << checked;
+      }
+    }
+  }
 }
 
 // Pixels of a colour in a rectangle of the screen.

@@ -3,8 +3,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -23,6 +25,9 @@ struct DecodedPng {
   int colourType = 0;
   std::vector<Rgb> palette;
   std::vector<std::uint8_t> indices;  // one byte a pixel, row-major
+  bool hasPhysical = false;           // a pHYs chunk: pixels per unit and its unit
+  png_uint_32 perUnitX = 0, perUnitY = 0;
+  int unit = -1;
 };
 
 // Reads a PNG back with libpng's own reader, unpacking the indices to a byte each.
@@ -52,6 +57,8 @@ DecodedPng ReadPng(const std::filesystem::path& path) {
   png_get_PLTE(png, info, &palette, &entries);
   for (int i = 0; i < entries; ++i)
     decoded.palette.push_back({palette[i].red, palette[i].green, palette[i].blue});
+  decoded.hasPhysical =
+      png_get_pHYs(png, info, &decoded.perUnitX, &decoded.perUnitY, &decoded.unit) != 0;
   png_set_packing(png);
   png_read_update_info(png, info);
   decoded.indices.resize(static_cast<std::size_t>(decoded.width) *
@@ -97,15 +104,28 @@ void DrawColourPicture() {
 }
 
 TEST(PngWriter, ReadsBackAsTheFramebufferInEveryMode) {
-  for (const ScreenMode mode : {ScreenMode::kVga, ScreenMode::kEga, ScreenMode::kCga}) {
+  // The pixels' aspect for the picture shown at 4:3, read back by libpng: pixels per
+  // unit (unknown) across and down, the pixel's height to its width.
+  const struct {
+    ScreenMode mode;
+    png_uint_32 perUnitX, perUnitY;
+  } cases[] = {{ScreenMode::kVga, 1, 1}, {ScreenMode::kEga, 48, 35}, {ScreenMode::kCga, 12, 5}};
+  for (const auto& c : cases) {
     SetFrontend(nullptr);
-    SetDetectedMode(mode);
+    SetDetectedMode(c.mode);
     ASSERT_EQ(OpenGraphics(), GraphicsStatus::kOk);
     DrawColourPicture();
     const std::filesystem::path path = ScratchPath("modes.png");
     std::string error;
     ASSERT_TRUE(png::WritePng(TheFramebuffer(), path, error)) << error;
     ExpectPngIsTheFramebuffer(path, TheFramebuffer());
+    const DecodedPng png = ReadPng(path);
+    ASSERT_TRUE(png.hasPhysical) << png.height;
+    EXPECT_EQ(png.unit, PNG_RESOLUTION_UNKNOWN) << png.height;
+    EXPECT_EQ(png.perUnitX, c.perUnitX) << png.height;
+    EXPECT_EQ(png.perUnitY, c.perUnitY) << png.height;
+    // Shown with that aspect the picture is 4:3.
+    EXPECT_EQ(4 * png.height * png.perUnitX, 3 * png.width * png.perUnitY) << png.height;
     std::filesystem::remove(path);
     CloseGraphics();
   }
@@ -120,12 +140,26 @@ TEST(PngWriter, AFileThatCannotBeMadeIsAnError) {
   EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
 }
 
-TEST(PngWriter, AFullDeviceIsAnError) {
+// The system's reason, whether the writer's own output finds the device full (a
+// picture too big for one stdio buffer) or only the closing flush does (a blank one).
+TEST(PngWriter, AFullDeviceSaysSo) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  std::string error;
-  EXPECT_FALSE(png::WritePng(TheFramebuffer(), "/dev/full", error));
-  EXPECT_NE(error.find("/dev/full"), std::string::npos) << error;
-  EXPECT_TRUE(std::filesystem::exists("/dev/full"));  // the device is not removed
+  for (const bool noise : {true, false}) {
+    SetFrontend(nullptr);
+    ASSERT_EQ(OpenGraphics(), GraphicsStatus::kOk);
+    unsigned state = 1;
+    if (noise)
+      for (int y = 0; y <= MaxY(); ++y)
+        for (int x = 0; x <= MaxX(); ++x) {
+          state = state * 1103515245u + 12345u;
+          PutPixel(x, y, static_cast<int>(state >> 16));
+        }
+    std::string error;
+    EXPECT_FALSE(png::WritePng(TheFramebuffer(), "/dev/full", error));
+    CloseGraphics();
+    EXPECT_EQ(error, std::string("cannot write PNG /dev/full: ") + std::strerror(ENOSPC)) << noise;
+    EXPECT_TRUE(std::filesystem::exists("/dev/full"));  // the device is not removed
+  }
 }
 
 TEST(PngWriter, AHalfWrittenFileIsRemoved) {

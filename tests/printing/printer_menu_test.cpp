@@ -47,11 +47,15 @@ class PrinterMenu : public ::testing::Test {
   std::unique_ptr<platform::HeadlessFrontend> frontend_;
 };
 
-// Where a cell of code-page-437 character code stands on a row; -1 when it is not there.
-int ColumnOf(const platform::ScreenRecord& screen, int row, int character) {
-  for (int column = 0; column < 80; ++column)
-    if (screen.CharacterAt(row, column) == character) return column;
-  return -1;
+// Page p's level arrows stand on its bottom border at columns 9p + 11 and 9p + 18, the
+// left one lit unless p is 0, the right one unless p is 5.
+void ExpectArrowsOfPage(const platform::ScreenRecord& screen, int page) {
+  const int row = page == 5 ? 15 : 23;
+  const int left = 9 * page + 11;
+  EXPECT_EQ(screen.CharacterAt(row, left), 27) << "page " << page;
+  EXPECT_EQ(screen.AttributeAt(row, left), page > 0 ? kLitArrow : kDimArrow) << "page " << page;
+  EXPECT_EQ(screen.CharacterAt(row, left + 7), 26) << "page " << page;
+  EXPECT_EQ(screen.AttributeAt(row, left + 7), page < 5 ? kLitArrow : kDimArrow) << "page " << page;
 }
 
 TEST_F(PrinterMenu, PageFiveListsRows110To123WithItsArrowsOnRow15) {
@@ -63,17 +67,16 @@ TEST_F(PrinterMenu, PageFiveListsRows110To123WithItsArrowsOnRow15) {
   EXPECT_NE(first.RowText(1).find("A. AMT Office Printer"), std::string::npos);
   EXPECT_NE(first.RowText(22).find("V. C. Itoh Prowriter II"), std::string::npos);
   EXPECT_NE(first.RowText(23).find("More"), std::string::npos);
-  EXPECT_EQ(first.AttributeAt(23, ColumnOf(first, 23, 27)), kDimArrow);
-  EXPECT_EQ(first.AttributeAt(23, ColumnOf(first, 23, 26)), kLitArrow);
   EXPECT_EQ(screens[1].RowText(1), first.RowText(1));  // Left on page 0
+  // Each page covers the arrows of the one before it.
+  ExpectArrowsOfPage(first, 0);
+  for (int page = 1; page <= 5; ++page)
+    ExpectArrowsOfPage(screens[static_cast<std::size_t>(page + 1)], page);
 
   for (const platform::ScreenRecord* page5 : {&screens[6], &screens[7]}) {
     EXPECT_NE(page5->RowText(1).find("A. TI 850"), std::string::npos);
     EXPECT_NE(page5->RowText(14).find("N. Toshiba PageLaser 12"), std::string::npos);
-    const int left = ColumnOf(*page5, 15, 27);
-    ASSERT_GE(left, 45);
-    EXPECT_EQ(page5->AttributeAt(15, left), kLitArrow);
-    EXPECT_EQ(page5->AttributeAt(15, ColumnOf(*page5, 15, 26)), kDimArrow);
+    ExpectArrowsOfPage(*page5, 5);
   }
   EXPECT_EQ(PrinterModel(), 46);
   EXPECT_EQ(OutputPort(), "LPT1");

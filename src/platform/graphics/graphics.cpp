@@ -142,6 +142,10 @@ void SetWriteMode(WriteMode mode) {
   state.writeMode = mode;
 }
 
+WriteMode CurrentWriteMode() {
+  return state.writeMode;
+}
+
 std::uint16_t LinePattern(LineStyle style) {
   switch (style) {
     case LineStyle::kDashed:

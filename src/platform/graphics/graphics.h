@@ -91,6 +91,7 @@ int MaxY();  // 479, 349 or 199
 void SetColour(int colour);
 int Colour();
 void SetWriteMode(WriteMode mode);
+WriteMode CurrentWriteMode();
 void SetLineStyle(LineStyle style, LineWidth width);
 
 // --- lines and pixels ---

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <numeric>
 #include <system_error>
 #include <vector>
 
@@ -14,6 +15,10 @@ namespace solunex::platform::png {
 namespace {
 
 constexpr int kBitsPerPixel = 4;
+// Every mode fills a screen of this shape, so its pixels are as wide as tall only at
+// 640 x 480.
+constexpr int kShownWidth = 4;
+constexpr int kShownHeight = 3;
 
 struct ErrorText {
   std::array<char, 200> text{};
@@ -27,6 +32,36 @@ void OnError(png_structp png, png_const_charp message) {
 }
 
 void OnWarning(png_structp, png_const_charp) {}
+
+// The reason the last stdio call failed, in the system's words.
+const char* FailureReason() {
+  return errno != 0 ? std::strerror(errno) : "the file was not written whole";
+}
+
+// libpng's output, through stdio: a failed write or flush is an error with errno's
+// reason ("No space left on device"), not libpng's own "Write Error".
+void WriteBytes(png_structp png, png_bytep data, std::size_t length) {
+  errno = 0;
+  if (std::fwrite(data, 1, length, static_cast<std::FILE*>(png_get_io_ptr(png))) != length)
+    png_error(png, FailureReason());
+}
+
+void FlushBytes(png_structp png) {
+  errno = 0;
+  if (std::fflush(static_cast<std::FILE*>(png_get_io_ptr(png))) != 0)
+    png_error(png, FailureReason());
+}
+
+// The pHYs chunk's pixels per unit (the unit unknown): their ratio is the pixel's
+// height to its width when the picture is shown 4:3, lowest terms (640 x 200: 12:5,
+// 640 x 350: 48:35, 640 x 480: 1:1).
+void SetPixelAspect(png_structp png, png_infop info, int width, int height) {
+  const int perUnitX = kShownHeight * width;
+  const int perUnitY = kShownWidth * height;
+  const int common = std::gcd(perUnitX, perUnitY);
+  png_set_pHYs(png, info, static_cast<png_uint_32>(perUnitX / common),
+               static_cast<png_uint_32>(perUnitY / common), PNG_RESOLUTION_UNKNOWN);
+}
 
 // The libpng calls. Everything with a destructor lives in the caller, so the jump out
 // of an error crosses only this frame.
@@ -43,11 +78,12 @@ bool Encode(std::FILE* file, int width, int height, png_bytepp rows, png_const_c
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, file);
+  png_set_write_fn(png, file, WriteBytes, FlushBytes);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height),
                kBitsPerPixel, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_PLTE(png, info, palette, graphics::kPaletteSize);
+  SetPixelAspect(png, info, width, height);
   png_write_info(png, info);
   png_write_image(png, rows);
   png_write_end(png, nullptr);

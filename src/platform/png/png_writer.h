@@ -1,5 +1,7 @@
 // Writes the graphics framebuffer as a PNG file: 4-bit palette indices in the 16-colour
-// PC palette, the mode's width x height (640 x 480, 350 or 200).
+// PC palette, the mode's width x height (640 x 480, 350 or 200) pixel for pixel, with a
+// pHYs chunk giving the pixels' aspect (unit unknown) for the picture shown at 4:3, so
+// that a viewer that reads it does not squash the smaller modes.
 #pragma once
 
 #include <filesystem>
@@ -10,8 +12,9 @@
 namespace solunex::platform::png {
 
 // Writes framebuffer rows 0..height-1, columns 0..width-1 to path (created or
-// replaced). True on success; false with a one-line error naming the file otherwise,
-// and a regular file left half-written is removed.
+// replaced). True on success; false otherwise with a one-line error naming the file and
+// the system's reason ("cannot write PNG FILE: No space left on device"), and a regular
+// file left half-written is removed.
 bool WritePng(const graphics::Framebuffer& framebuffer, const std::filesystem::path& path,
               std::string& error);
 
