@@ -6,6 +6,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "cli/standard_output.h"
 #include "core/selection.h"
 #include "platform/clock.h"
 #include "platform/graphics/graphics.h"
@@ -74,9 +75,8 @@ int RunInTerminal() {
 }  // namespace
 
 int Finish(const shell::ShellOutcome& outcome) {
-  std::fputs(outcome.message.c_str(), stdout);
-  std::fflush(stdout);
-  return outcome.exitStatus;
+  const int written = WriteOutput(outcome.message);
+  return outcome.exitStatus != 0 ? outcome.exitStatus : written;
 }
 
 int Run(const Options& options, WindowRunner runInWindow, const char* const* argv) {
