@@ -69,7 +69,8 @@ int RunChartCommand(const ChartOptions& options) {
   const chart::PlotMode mode = options.mode ? static_cast<chart::PlotMode>(*options.mode) : own;
   if (chart::IsCoastalMode(mode) && own != chart::PlotMode::kTide)
     return UsageError("plot mode " + std::to_string(static_cast<int>(mode)) +
-                      " needs a coastal tide station, not " + output::QuotedForMessage(options.place));
+                      " needs a coastal tide station, not " +
+                      output::QuotedForMessage(options.place));
   try {
     chart::RenderChart(mode);
   } catch (const chart::GraphicsFailure& failure) {

@@ -19,15 +19,18 @@ namespace {
 constexpr int kUsageError = 2;
 const char* const kVersion = "solunex 1.0 (Connecticut, release 'H')";
 
-// A whole number from first to last (0 <= first <= last) in decimal digits alone.
+// A whole number from first to last (0 <= first <= last) in decimal digits alone. It
+// gives the number back without leading zeros, which CLI11 would read as octal.
 CLI::Validator DecimalInRange(int first, int last) {
   const std::string range = std::to_string(first) + " to " + std::to_string(last);
   return CLI::Validator(
       [first, last, range](std::string& text) -> std::string {
         int value = 0;
-        if (output::ParseDecimal(text, last, value) && value >= first) return "";
-        return "expected a whole number from " + range + " in decimal digits, got '" + text +
-               "'";
+        if (output::ParseDecimal(text, last, value) && value >= first) {
+          text = std::to_string(value);
+          return "";
+        }
+        return "expected a whole number from " + range + " in decimal digits, got '" + text + "'";
       },
       "INT " + range);
 }
@@ -61,7 +64,7 @@ CLI::Option* AddYearOption(CLI::App& app, int& year) {
                            std::to_string(core::kLastPredictionYear) + " (default " +
                            std::to_string(core::kPredictionYear) + ")";
   return app.add_option("--year", year, help)
-      ->check(DecimalInRange(core::kFirstPredictionYear, core::kLastPredictionYear));
+      ->transform(DecimalInRange(core::kFirstPredictionYear, core::kLastPredictionYear));
 }
 
 ParseResult ParseOptions(int argc, const char* const* argv) {
@@ -95,8 +98,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
                  "graphics mode the chart finds: vga (640 x 480), "
                  "ega (640 x 350) or cga (640 x 200)")
       ->transform(CLI::IsMember({"vga", "ega", "cga"}, CLI::ignore_case));
-  CLI::Option* nowOption =
-      app.add_option("--now", now, "fixed local clock, e.g. 1994-06-20T09:00 or 1994-06-20T09:00:30");
+  CLI::Option* nowOption = app.add_option(
+      "--now", now, "fixed local clock, e.g. 1994-06-20T09:00 or 1994-06-20T09:00:30");
   CLI::Option* years[] = {AddYearOption(app, options.year), nullptr, nullptr};
 
   ReportOptions report;
@@ -127,13 +130,13 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
   chartCommand
       ->add_option("--model", chart.modelRow,
                    "printer model row 0-123 for --print (default: the profile's)")
-      ->check(DecimalInRange(0, printing::kPrinterModelCount - 1))
+      ->transform(DecimalInRange(0, printing::kPrinterModelCount - 1))
       ->needs(print);
   chartCommand
       ->add_option("--mode", chart.mode,
                    "plot mode: 3 tide, 2 coastal legend (tide stations), 0 inland legend, "
                    "1 no legend; the chart's own choice by default")
-      ->check(DecimalInRange(0, 3));
+      ->transform(DecimalInRange(0, 3));
 
   try {
     app.parse(argc, argv);
@@ -145,9 +148,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
           output::HasShape(now, output::kIsoSecondShape))
         options.now = platform::ParseLocalDateTime(now);
       if (!options.now)
-        throw CLI::ValidationError("--now",
-                                   "expected YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS, got '" + now +
-                                       "'");
+        throw CLI::ValidationError(
+            "--now", "expected YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS, got '" + now + "'");
     }
     if (reportCommand->parsed()) options.report = report;
     if (chartCommand->parsed()) {

@@ -7,8 +7,8 @@ namespace solunex::output {
 
 // The shapes HasShape checks: '9' stands for one ASCII digit, any other character for
 // itself.
-constexpr std::string_view kMonthDayShape = "99-99";         // MM-DD
-constexpr std::string_view kIsoDateShape = "9999-99-99";     // YYYY-MM-DD
+constexpr std::string_view kMonthDayShape = "99-99";                 // MM-DD
+constexpr std::string_view kIsoDateShape = "9999-99-99";             // YYYY-MM-DD
 constexpr std::string_view kIsoMinuteShape = "9999-99-99T99:99";     // YYYY-MM-DDTHH:MM
 constexpr std::string_view kIsoSecondShape = "9999-99-99T99:99:99";  // ...:SS
 

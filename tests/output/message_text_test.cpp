@@ -24,9 +24,18 @@ TEST(EscapedForMessage, EscapesWhatSteersATerminalAndBytesThatAreNoCharacter) {
       {"letters of other scripts", "Año, Ñandú, Zürich, 東京, \xf0\x9f\x90\x9f",
        "Año, Ñandú, Zürich, 東京, \xf0\x9f\x90\x9f"},
       {"a backslash", "C:\\x1b", "C:\\\\x1b"},
-      {"C1 control CSI as UTF-8", "a\xc2\x9b" "2J", "a\\xc2\\x9b2J"},
-      {"right-to-left override", "abc\xe2\x80\xae" "fed", "abc\\xe2\\x80\\xaefed"},
-      {"line separator", "a\xe2\x80\xa8" "b", "a\\xe2\\x80\\xa8b"},
+      {"C1 control CSI as UTF-8",
+       "a\xc2\x9b"
+       "2J",
+       "a\\xc2\\x9b2J"},
+      {"right-to-left override",
+       "abc\xe2\x80\xae"
+       "fed",
+       "abc\\xe2\\x80\\xaefed"},
+      {"line separator",
+       "a\xe2\x80\xa8"
+       "b",
+       "a\\xe2\\x80\\xa8b"},
       {"a lone byte", "caf\xe9", "caf\\xe9"},
       {"a sequence cut short", "caf\xc3", "caf\\xc3"},
       {"a stray continuation byte", "\x80x", "\\x80x"},
@@ -45,7 +54,8 @@ TEST(EscapedForMessage, CutsAfterTheGivenCountOfCharacters) {
       {"exactly 80", std::string(80, 'a'), std::string(80, 'a')},
       {"81", std::string(81, 'a'), std::string(80, 'a') + cut},
       {"10 KB", std::string(10240, 'a'), std::string(80, 'a') + cut},
-      {"characters, not bytes", [] {
+      {"characters, not bytes",
+       [] {
          std::string s;
          for (int i = 0; i < 100; ++i) s += "ñ";
          return s;
@@ -55,7 +65,8 @@ TEST(EscapedForMessage, CutsAfterTheGivenCountOfCharacters) {
          for (int i = 0; i < 80; ++i) s += "ñ";
          return s + cut;
        }()},
-      {"an escaped byte is one character", std::string(100, '\x1b'), [&] {
+      {"an escaped byte is one character", std::string(100, '\x1b'),
+       [&] {
          std::string s;
          for (int i = 0; i < 80; ++i) s += "\\x1b";
          return s + cut;
@@ -64,7 +75,9 @@ TEST(EscapedForMessage, CutsAfterTheGivenCountOfCharacters) {
   for (const EscapeCase& c : cases)
     EXPECT_EQ(EscapedForMessage(c.text, kShownUserCharacters), c.shown) << c.what;
   EXPECT_EQ(QuotedForMessage(std::string(200, 'x')), "'" + std::string(80, 'x') + cut + "'");
-  EXPECT_EQ(QuotedForMessage("Hart\x1b" "ford"), "'Hart\\x1bford'");
+  EXPECT_EQ(QuotedForMessage("Hart\x1b"
+                             "ford"),
+            "'Hart\\x1bford'");
 }
 
 TEST(MessageWithUserTexts, EscapesAllAndCutsOnlyTheUserTexts) {

@@ -12,11 +12,13 @@ TEST(ParseDecimal, TakesDecimalDigitsAloneUpToTheLimit) {
     int value;
   };
   const Case cases[] = {
-      {"2000", true, 2000}, {"0", true, 0},         {"02026", true, 2026},
-      {"9999", true, 9999}, {"10000", false, 0},    {"0x7d0", false, 0},
-      {" 1994", false, 0},  {"1994 ", false, 0},    {"+1994", false, 0},
-      {"-1", false, 0},     {"", false, 0},         {"1e3", false, 0},
-      {"19.5", false, 0},   {"99999999999999999999999", false, 0},
+      {"2000", true, 2000},  {"0", true, 0},
+      {"02026", true, 2026}, {"9999", true, 9999},
+      {"10000", false, 0},   {"0x7d0", false, 0},
+      {" 1994", false, 0},   {"1994 ", false, 0},
+      {"+1994", false, 0},   {"-1", false, 0},
+      {"", false, 0},        {"1e3", false, 0},
+      {"19.5", false, 0},    {"99999999999999999999999", false, 0},
   };
   for (const Case& c : cases) {
     int value = -1;
