@@ -160,12 +160,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     options.screen = screen == "cga"   ? platform::graphics::ScreenMode::kCga
                      : screen == "ega" ? platform::graphics::ScreenMode::kEga
                                        : platform::graphics::ScreenMode::kVga;
-  } catch (const CLI::CallForHelp& e) {
+  } catch (const CLI::Success& helpOrVersion) {
     result.exit = true;
-    result.exitStatus = PrintedHelp(app, e);
-  } catch (const CLI::CallForVersion& e) {
-    result.exit = true;
-    result.exitStatus = PrintedHelp(app, e);
+    result.exitStatus = PrintedHelp(app, helpOrVersion);
   } catch (const CLI::ParseError& e) {
     std::fprintf(stderr, "solunex: %s\n", ParseErrorLine(e, argc, argv).c_str());
     result.exit = true;
