@@ -9,8 +9,10 @@
 #include "chart/chart.h"
 #include "chart/prediction.h"
 #include "cli/place_lookup.h"
+#include "cli/standard_output.h"
 #include "core/selection.h"
 #include "locations/profile.h"
+#include "output/message_text.h"
 #include "platform/graphics/framebuffer.h"
 #include "platform/png/png_writer.h"
 #include "printing/print_chart.h"
@@ -27,8 +29,10 @@ int UsageError(const std::string& error) {
   return kUsageError;
 }
 
-int Failure(const std::string& error) {
-  std::fprintf(stderr, "solunex chart: %s\n", error.c_str());
+// The error of a file that could not be written, which names the file as given.
+int Failure(const std::string& error, const ChartOptions& options) {
+  const std::string_view files[] = {options.pngFile, options.printFile};
+  std::fprintf(stderr, "solunex chart: %s\n", output::MessageWithUserTexts(error, files).c_str());
   return kFailure;
 }
 
@@ -65,20 +69,21 @@ int RunChartCommand(const ChartOptions& options) {
   const chart::PlotMode mode = options.mode ? static_cast<chart::PlotMode>(*options.mode) : own;
   if (chart::IsCoastalMode(mode) && own != chart::PlotMode::kTide)
     return UsageError("plot mode " + std::to_string(static_cast<int>(mode)) +
-                      " needs a coastal tide station, not '" + options.place + "'");
+                      " needs a coastal tide station, not " +
+                      output::QuotedForMessage(options.place));
   try {
     chart::RenderChart(mode);
   } catch (const chart::GraphicsFailure& failure) {
-    std::fputs(failure.message.c_str(), stdout);
+    WriteOutput(failure.message);
     return kFailure;
   }
   if (!options.pngFile.empty() &&
       !platform::png::WritePng(platform::graphics::TheFramebuffer(), options.pngFile, error))
-    return Failure(error);
+    return Failure(error, options);
   if (!options.printFile.empty() &&
       !WritePrinterOutput(options.printFile, options.modelRow.value_or(printing::PrinterModel()),
                           error))
-    return Failure(error);
+    return Failure(error, options);
   return 0;
 }
 

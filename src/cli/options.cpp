@@ -2,8 +2,14 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "cli/standard_output.h"
+#include "output/message_text.h"
+#include "output/text_forms.h"
 #include "platform/clock.h"
 #include "printing/model_names.h"
 
@@ -13,15 +19,52 @@ namespace {
 constexpr int kUsageError = 2;
 const char* const kVersion = "solunex 1.0 (Connecticut, release 'H')";
 
+// A whole number from first to last (0 <= first <= last) in decimal digits alone. It
+// gives the number back without leading zeros, which CLI11 would read as octal.
+CLI::Validator DecimalInRange(int first, int last) {
+  const std::string range = std::to_string(first) + " to " + std::to_string(last);
+  return CLI::Validator(
+      [first, last, range](std::string& text) -> std::string {
+        int value = 0;
+        if (output::ParseDecimal(text, last, value) && value >= first) {
+          text = std::to_string(value);
+          return "";
+        }
+        return "expected a whole number from " + range + " in decimal digits, got '" + text + "'";
+      },
+      "INT " + range);
+}
+
+// The parse error as one line: CLI11 quotes the arguments as they were given, so each
+// of them, and each value after an '=', is escaped and cut.
+std::string ParseErrorLine(const CLI::ParseError& error, int argc, const char* const* argv) {
+  std::vector<std::string_view> arguments;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    arguments.push_back(argument);
+    const std::size_t equals = argument.find('=');
+    if (equals != std::string_view::npos) arguments.push_back(argument.substr(equals + 1));
+  }
+  return output::MessageWithUserTexts(error.what(), arguments);
+}
+
+// Prints the help or the version CLI11 made for the request: 0, or 1 when it could not
+// be written.
+int PrintedHelp(const CLI::App& app, const CLI::ParseError& request) {
+  std::ostringstream text;
+  app.exit(request, text, text);
+  return WriteOutput(text.str());
+}
+
 }  // namespace
 
-void AddYearOption(CLI::App& app, int& year) {
+CLI::Option* AddYearOption(CLI::App& app, int& year) {
   const std::string help = "year of the predictions, " +
                            std::to_string(core::kFirstPredictionYear) + " to " +
                            std::to_string(core::kLastPredictionYear) + " (default " +
                            std::to_string(core::kPredictionYear) + ")";
-  app.add_option("--year", year, help)
-      ->check(CLI::Range(core::kFirstPredictionYear, core::kLastPredictionYear));
+  return app.add_option("--year", year, help)
+      ->transform(DecimalInRange(core::kFirstPredictionYear, core::kLastPredictionYear));
 }
 
 ParseResult ParseOptions(int argc, const char* const* argv) {
@@ -29,17 +72,22 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
   Options& options = result.options;
   CLI::App app{"Fishing and wildlife-activity predictions for Connecticut.", "solunex"};
   app.set_version_flag("--version", kVersion);
+  app.require_subcommand(0, 1);
   std::string now;
 
   auto* headless =
-      app.add_flag("--headless", options.headless, "run without a screen, keys from a script");
+      app.add_flag("--headless", options.headless, "run without a screen, keys from a script")
+          ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
   app.add_flag("--window", options.window, "run in a desktop window instead of the terminal")
+      ->multi_option_policy(CLI::MultiOptionPolicy::Throw)
       ->excludes(headless);
+  CLI::Option* keysText =
+      app.add_option("--keys-text", options.keysText, "key script text, e.g. \"Down Enter Esc\"")
+          ->needs(headless);
   app.add_option("--keys", options.keysFile, "key script file (headless)")
       ->check(CLI::ExistingFile)
-      ->needs(headless);
-  app.add_option("--keys-text", options.keysText, "key script text, e.g. \"Down Enter Esc\"")
-      ->needs(headless);
+      ->needs(headless)
+      ->excludes(keysText);
   app.add_option("--screens", options.screensDirectory,
                  "directory for a record of the screen at every wait for a key")
       ->needs(headless);
@@ -50,8 +98,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
                  "graphics mode the chart finds: vga (640 x 480), "
                  "ega (640 x 350) or cga (640 x 200)")
       ->transform(CLI::IsMember({"vga", "ega", "cga"}, CLI::ignore_case));
-  app.add_option("--now", now, "fixed local clock, e.g. 1994-06-20T09:00");
-  AddYearOption(app, options.year);
+  CLI::Option* nowOption = app.add_option(
+      "--now", now, "fixed local clock, e.g. 1994-06-20T09:00 or 1994-06-20T09:00:30");
+  CLI::Option* years[] = {AddYearOption(app, options.year), nullptr, nullptr};
 
   ReportOptions report;
   CLI::App* reportCommand =
@@ -61,8 +110,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
                    "\"Hartford, Hartford F-H\" as the name search lists it, or letters \"A K O\"")
       ->required();
   reportCommand->add_option("--date", report.date, "MM-DD or YYYY-MM-DD of the year")->required();
-  AddYearOption(*reportCommand, options.year);
-  reportCommand->add_flag("--json", report.json, "JSON instead of text");
+  years[1] = AddYearOption(*reportCommand, options.year);
+  reportCommand->add_flag("--json", report.json, "JSON instead of text")
+      ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
 
   ChartOptions chart;
   CLI::App* chartCommand =
@@ -73,27 +123,33 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
   chartCommand->fallthrough();
   chartCommand->add_option("--place", chart.place, "a place as for report")->required();
   chartCommand->add_option("--date", chart.date, "MM-DD or YYYY-MM-DD of the year")->required();
-  AddYearOption(*chartCommand, options.year);
+  years[2] = AddYearOption(*chartCommand, options.year);
   chartCommand->add_option("--png", chart.pngFile, "the PNG file to write");
   CLI::Option* print = chartCommand->add_option(
       "--print", chart.printFile, "the file to write the printer output to, as 'P' sends it");
   chartCommand
       ->add_option("--model", chart.modelRow,
                    "printer model row 0-123 for --print (default: the profile's)")
-      ->check(CLI::Range(0, printing::kPrinterModelCount - 1))
+      ->transform(DecimalInRange(0, printing::kPrinterModelCount - 1))
       ->needs(print);
   chartCommand
       ->add_option("--mode", chart.mode,
                    "plot mode: 3 tide, 2 coastal legend (tide stations), 0 inland legend, "
                    "1 no legend; the chart's own choice by default")
-      ->check(CLI::Range(0, 3));
+      ->transform(DecimalInRange(0, 3));
 
   try {
     app.parse(argc, argv);
-    if (!now.empty()) {
-      options.now = platform::ParseLocalDateTime(now);
+    // The program and its commands each have a --year; all write the one year.
+    if (years[0]->count() + years[1]->count() + years[2]->count() > 1)
+      throw CLI::ValidationError("--year", "given more than once");
+    if (nowOption->count() > 0) {
+      if (output::HasShape(now, output::kIsoMinuteShape) ||
+          output::HasShape(now, output::kIsoSecondShape))
+        options.now = platform::ParseLocalDateTime(now);
       if (!options.now)
-        throw CLI::ValidationError("--now", "expected YYYY-MM-DDTHH:MM, got '" + now + "'");
+        throw CLI::ValidationError(
+            "--now", "expected YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS, got '" + now + "'");
     }
     if (reportCommand->parsed()) options.report = report;
     if (chartCommand->parsed()) {
@@ -104,14 +160,11 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     options.screen = screen == "cga"   ? platform::graphics::ScreenMode::kCga
                      : screen == "ega" ? platform::graphics::ScreenMode::kEga
                                        : platform::graphics::ScreenMode::kVga;
-  } catch (const CLI::CallForHelp& e) {
+  } catch (const CLI::Success& helpOrVersion) {
     result.exit = true;
-    result.exitStatus = app.exit(e);
-  } catch (const CLI::CallForVersion& e) {
-    result.exit = true;
-    result.exitStatus = app.exit(e);
+    result.exitStatus = PrintedHelp(app, helpOrVersion);
   } catch (const CLI::ParseError& e) {
-    std::fprintf(stderr, "solunex: %s\n", e.what());
+    std::fprintf(stderr, "solunex: %s\n", ParseErrorLine(e, argc, argv).c_str());
     result.exit = true;
     result.exitStatus = kUsageError;
   }

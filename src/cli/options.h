@@ -12,6 +12,7 @@
 
 namespace CLI {
 class App;
+class Option;
 }
 
 namespace solunex::cli {
@@ -36,10 +37,15 @@ struct ParseResult {
   int exitStatus = 0;
 };
 
+// Reads the command line. --help and --version print to standard output and end with
+// status 0; a usage error (an unknown or repeated option, a value not in its strict form:
+// decimal digits, YYYY-MM-DDTHH:MM[:SS] for --now) prints one line to standard error,
+// its user text escaped and cut (output/message_text.h), and ends with status 2.
 ParseResult ParseOptions(int argc, const char* const* argv);
 
-// Adds --year to the program or to one of its commands, all writing the same year;
-// a year outside kFirstPredictionYear..kLastPredictionYear is a usage error.
-void AddYearOption(CLI::App& app, int& year);
+// Adds --year to the program or to one of its commands, all writing the same year, and
+// gives it; a year outside kFirstPredictionYear..kLastPredictionYear, or not in decimal
+// digits alone, is a usage error.
+CLI::Option* AddYearOption(CLI::App& app, int& year);
 
 }  // namespace solunex::cli

@@ -1,18 +1,31 @@
 #include "cli/place_lookup.h"
 
 #include <cctype>
-#include <cstdio>
+#include <limits>
 #include <vector>
 
 #include "core/location_database.h"
 #include "core/selection.h"
 #include "core/year_tables.h"
 #include "locations/resolve.h"
+#include "output/message_text.h"
+#include "output/text_forms.h"
 
 namespace solunex::cli {
 namespace {
 
 constexpr std::size_t kListedCandidates = 10;
+// The fields of "YYYY-MM-DD" and "MM-DD".
+constexpr std::size_t kYearDigits = 4;
+constexpr std::size_t kMonthDigits = 2;
+constexpr std::size_t kDayPosition = 3;  // in MM-DD
+
+// The value of a few digits whose form is already checked.
+int DigitsValue(std::string_view digits) {
+  int value = 0;
+  output::ParseDecimal(digits, std::numeric_limits<int>::max(), value);
+  return value;
+}
 
 void Select(int region, int area, int place) {
   core::Selection& s = core::TheSelection();
@@ -71,17 +84,24 @@ std::string Listed(const BuiltInPlace& place) {
   return std::string(place.name) + ", " + place.areaName;
 }
 
-// "A K O": region, area and place letters as the profile stores them.
+// The index a letter of the triple stands for, 'A' or 'a' for 0; -1 for no letter.
+int LetterIndex(char letter) {
+  const int upper = std::toupper(static_cast<unsigned char>(letter));
+  return upper >= 'A' && upper <= 'Z' ? upper - 'A' : -1;
+}
+
+// "A K O": region, area and place letters as the profile stores them, in either case.
 bool SelectByLetters(std::string_view text, std::string& error) {
   if (text.size() != 5 || text[1] != ' ' || text[3] != ' ') return false;
-  const int region = text[0] - 'A', area = text[2] - 'A', place = text[4] - 'A';
+  const int region = LetterIndex(text[0]), area = LetterIndex(text[2]),
+            place = LetterIndex(text[4]);
+  if (region < 0 || area < 0 || place < 0) return false;
   const bool coastal = region == core::RegionCount();
-  if (region < 0 || region > core::RegionCount() || area < 0 ||
+  if (region > core::RegionCount() ||
       area >= (coastal ? core::CoastalAreaCount() : core::RegionAt(region).areaCount) ||
-      place < 0 ||
       place >= (coastal ? core::CoastalAreaAt(area).stationCount
                         : core::AreaAt(region, area).placeCount)) {
-    error = "no built-in place has the letters '" + std::string(text) + "'";
+    error = "no built-in place has the letters " + output::QuotedForMessage(text);
     return true;
   }
   Select(region, area, place);
@@ -106,11 +126,11 @@ bool SelectPlace(std::string_view text, std::string& error) {
     return true;
   }
   if (candidates.empty()) {
-    error = "unknown place '" + std::string(text) +
-            "' (name it as the name search lists it, e.g. \"Hartford, Hartford F-H\")";
+    error = "unknown place " + output::QuotedForMessage(text) +
+            " (name it as the name search lists it, e.g. \"Hartford, Hartford F-H\")";
     return false;
   }
-  error = "ambiguous place '" + std::string(text) + "': ";
+  error = "ambiguous place " + output::QuotedForMessage(text) + ": ";
   for (std::size_t i = 0; i < candidates.size() && i < kListedCandidates; ++i)
     error += (i > 0 ? "; " : "") + Listed(candidates[i]);
   if (candidates.size() > kListedCandidates)
@@ -120,22 +140,19 @@ bool SelectPlace(std::string_view text, std::string& error) {
 
 bool SelectDate(std::string_view text, std::string& error) {
   core::Selection& s = core::TheSelection();
-  const std::string copy(text);
-  const int length = static_cast<int>(copy.size());
-  int year = 0, month = 0, day = 0, consumed = 0;
-  const bool withYear =
-      std::sscanf(copy.c_str(), "%4d-%2d-%2d%n", &year, &month, &day, &consumed) == 3 &&
-      consumed == length;
-  if (!withYear) {
-    year = s.year;
-    consumed = 0;
-    if (std::sscanf(copy.c_str(), "%2d-%2d%n", &month, &day, &consumed) != 2 || consumed != length)
-      month = 0;
+  const bool withYear = output::HasShape(text, output::kIsoDateShape);
+  int year = s.year, month = 0, day = 0;
+  if (withYear || output::HasShape(text, output::kMonthDayShape)) {
+    // "MM-DD", alone or after "YYYY-".
+    const std::string_view monthDay = text.substr(text.size() - output::kMonthDayShape.size());
+    if (withYear) year = DigitsValue(text.substr(0, kYearDigits));
+    month = DigitsValue(monthDay.substr(0, kMonthDigits));
+    day = DigitsValue(monthDay.substr(kDayPosition));
   }
   if (year != s.year || month < 1 || month > 12 || day < 1 ||
       day > core::MonthLength(s.year, month - 1)) {
-    error = "bad date '" + copy + "' (expected MM-DD or YYYY-MM-DD of " + std::to_string(s.year) +
-            ")";
+    error = "bad date " + output::QuotedForMessage(text) + " (expected MM-DD or YYYY-MM-DD of " +
+            std::to_string(s.year) + ")";
     return false;
   }
   s.month = static_cast<std::int16_t>(month - 1);

@@ -10,6 +10,7 @@
 #include "cli/column_clock.h"
 #include "cli/place_lookup.h"
 #include "cli/report_prediction.h"
+#include "cli/standard_output.h"
 #include "core/chart_span.h"
 #include "core/location_database.h"
 #include "core/selection.h"
@@ -216,8 +217,7 @@ int RunReport(const ReportOptions& options) {
     std::fprintf(stderr, "solunex report: %s\n", error.c_str());
     return kUsageError;
   }
-  std::fputs(FormatReport(options.json).c_str(), stdout);
-  return 0;
+  return WriteOutput(FormatReport(options.json));
 }
 
 }  // namespace solunex::cli

@@ -11,8 +11,9 @@ struct ReportOptions {
   bool json = false;
 };
 
-// Prints the report for the selection's year to standard output; 0, or 2 with a
-// one-line error for an unknown place or a bad date.
+// Prints the report for the selection's year to standard output; 0, 2 with a one-line
+// error for an unknown place or a bad date, 1 when the report could not be written
+// (WriteOutput).
 int RunReport(const ReportOptions& options);
 
 // The report as text or JSON for a place and date already checked (tests use this).

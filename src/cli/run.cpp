@@ -6,7 +6,9 @@
 #include <iterator>
 #include <system_error>
 
+#include "cli/standard_output.h"
 #include "core/selection.h"
+#include "output/message_text.h"
 #include "platform/clock.h"
 #include "platform/graphics/graphics.h"
 #include "platform/headless_frontend.h"
@@ -20,6 +22,13 @@ namespace {
 
 constexpr int kFailure = 1;
 
+// A failure of the headless run as one line; the files it names are escaped and cut.
+int HeadlessFailure(const std::string& error, const Options& options) {
+  const std::string_view files[] = {options.keysFile, options.screensDirectory, options.pngFile};
+  std::fprintf(stderr, "solunex: %s\n", output::MessageWithUserTexts(error, files).c_str());
+  return kFailure;
+}
+
 bool ReadFile(const std::string& path, std::string& text) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
@@ -30,39 +39,29 @@ bool ReadFile(const std::string& path, std::string& text) {
 int RunHeadless(const Options& options) {
   std::string text = options.keysText.value_or("");
   if (!options.keysFile.empty() && !ReadFile(options.keysFile, text)) {
-    std::fprintf(stderr, "solunex: cannot read key script %s\n", options.keysFile.c_str());
-    return kFailure;
+    return HeadlessFailure("cannot read key script " + options.keysFile, options);
   }
   const platform::KeyScript script = platform::ParseKeyScript(text);
-  if (!script.error.empty()) {
-    std::fprintf(stderr, "solunex: %s\n", script.error.c_str());
-    return kFailure;
-  }
+  if (!script.error.empty()) return HeadlessFailure(script.error, options);
   platform::HeadlessFrontend frontend(script.events);
   if (!options.screensDirectory.empty()) {
     std::error_code error;
     std::filesystem::create_directories(options.screensDirectory, error);
     if (error) {
-      std::fprintf(stderr, "solunex: cannot create %s: %s\n", options.screensDirectory.c_str(),
-                   error.message().c_str());
-      return kFailure;
+      return HeadlessFailure("cannot create " + options.screensDirectory + ": " + error.message(),
+                             options);
     }
     frontend.WriteRecordsTo(options.screensDirectory);
   }
   platform::SetFrontend(&frontend);
   const shell::ShellOutcome outcome = shell::RunShell();
   platform::SetFrontend(nullptr);
-  if (!frontend.WriteError().empty()) {
-    std::fprintf(stderr, "solunex: %s\n", frontend.WriteError().c_str());
-    return kFailure;
-  }
+  if (!frontend.WriteError().empty()) return HeadlessFailure(frontend.WriteError(), options);
   if (!options.pngFile.empty()) {
     std::string error = "--png " + options.pngFile + ": no graphics screen was shown";
     if (!frontend.LastPicture() ||
-        !platform::png::WritePng(*frontend.LastPicture(), options.pngFile, error)) {
-      std::fprintf(stderr, "solunex: %s\n", error.c_str());
-      return kFailure;
-    }
+        !platform::png::WritePng(*frontend.LastPicture(), options.pngFile, error))
+      return HeadlessFailure(error, options);
   }
   return Finish(outcome);
 }
@@ -74,9 +73,8 @@ int RunInTerminal() {
 }  // namespace
 
 int Finish(const shell::ShellOutcome& outcome) {
-  std::fputs(outcome.message.c_str(), stdout);
-  std::fflush(stdout);
-  return outcome.exitStatus;
+  const int written = WriteOutput(outcome.message);
+  return outcome.exitStatus != 0 ? outcome.exitStatus : written;
 }
 
 int Run(const Options& options, WindowRunner runInWindow, const char* const* argv) {

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/run.h"
+#include "platform/clock.h"
+#include "support/program_state.h"
 
 namespace solunex::testing {
 
@@ -29,5 +32,19 @@ inline Outcome RunMain(std::vector<std::string> arguments) {
   outcome.err = ::testing::internal::GetCapturedStderr();
   return outcome;
 }
+
+// A clean program state and the Eastern zone for each test of the command line; the clock
+// is let go again afterwards.
+class CommandLineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetProgramState();
+    platform::SetTimeZone(platform::ParseTimeZone("EST5EDT"));
+  }
+  void TearDown() override {
+    platform::SetFixedNow(std::nullopt);
+    ResetProgramState();
+  }
+};
 
 }  // namespace solunex::testing

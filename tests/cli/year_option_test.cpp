@@ -14,7 +14,6 @@
 #include "cli/run_main.h"
 #include "core/selection.h"
 #include "platform/clock.h"
-#include "support/program_state.h"
 
 namespace solunex::cli {
 namespace {
@@ -22,17 +21,7 @@ namespace {
 using testing::Outcome;
 using testing::RunMain;
 
-class YearOption : public ::testing::Test {
- protected:
-  void SetUp() override {
-    testing::ResetProgramState();
-    platform::SetTimeZone(platform::ParseTimeZone("EST5EDT"));
-  }
-  void TearDown() override {
-    platform::SetFixedNow(std::nullopt);
-    testing::ResetProgramState();
-  }
-};
+using YearOption = testing::CommandLineTest;
 
 TEST_F(YearOption, IsAYearFrom1901To2099OrAOneLineUsageError) {
   struct Case {
@@ -50,6 +39,19 @@ TEST_F(YearOption, IsAYearFrom1901To2099OrAOneLineUsageError) {
       {{"--year", "abc"}, 0},
       {{"--year"}, 0},
       {{"report", "--year", "0", "--place", "A K O", "--date", "01-01"}, 0},
+      // Decimal digits alone.
+      {{"report", "--year", "0x7d0", "--place", "A K O", "--date", "01-01"}, 0},
+      {{"--year", " 1994"}, 0},
+      {{"--year", "1994 "}, 0},
+      {{"--year", "+1994"}, 0},
+      {{"--year", "1994.0"}, 0},
+      {{"--year", "02026"}, 2026},
+      // Once: before or after the command, not both.
+      {{"--year", "1995", "report", "--year", "1996", "--place", "A K O", "--date", "01-01"}, 0},
+      {{"--year", "1995", "chart", "--year", "1996", "--place", "A K O", "--date", "01-01", "--png",
+        "x.png"},
+       0},
+      {{"--year", "1995", "--year", "1995"}, 0},
   };
   for (const Case& c : cases) {
     std::vector<const char*> argv = {"solunex"};
@@ -57,7 +59,8 @@ TEST_F(YearOption, IsAYearFrom1901To2099OrAOneLineUsageError) {
     ::testing::internal::CaptureStderr();
     const ParseResult parsed = ParseOptions(static_cast<int>(argv.size()), argv.data());
     const std::string error = ::testing::internal::GetCapturedStderr();
-    const std::string what = c.arguments.empty() ? "" : c.arguments.back();
+    std::string what;
+    for (const std::string& a : c.arguments) what += a + " ";
     if (c.year == 0) {
       EXPECT_TRUE(parsed.exit) << what;
       EXPECT_EQ(parsed.exitStatus, 2) << what;

@@ -29,6 +29,7 @@ std::string UnitOf(const std::string& path) {
 // What each unit may include besides itself.
 const std::map<std::string, std::set<std::string>> kAllowed = {
     {"core", {}},
+    {"output", {"core"}},
     {"platform", {"core"}},
     {"astronomy", {"core"}},
     {"tides", {"core"}},
@@ -44,7 +45,7 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
       "chart"}},
     {"cli",
      {"core", "platform", "ui", "astronomy", "tides", "printing", "calendar", "locations", "chart",
-      "shell", "terminal", "window"}},
+      "shell", "terminal", "window", "output"}},
     {"main", {"cli"}},
 };
 
