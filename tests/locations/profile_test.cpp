@@ -207,7 +207,7 @@ class ProfileFile : public Profile {
 TEST_F(ProfileFile, SaveReplacesTheFileWholeAndLeavesNothingBehind) {
   { std::ofstream(kProfileFileName) << "old contents that are longer than the new profile\n"; }
   LoadProfile();
-  EXPECT_TRUE(SaveProfile(std::fopen(kProfileFileName, "a")));
+  EXPECT_TRUE(SaveProfile());
   EXPECT_EQ(Contents(), FormatProfile());
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(".")) {
@@ -220,7 +220,7 @@ TEST_F(ProfileFile, SaveReplacesTheFileWholeAndLeavesNothingBehind) {
 TEST_F(ProfileFile, ReportsAWriteThatCannotHappen) {
   // A working directory that is gone takes neither a new file nor the old one.
   std::filesystem::remove(directory_);
-  EXPECT_FALSE(SaveProfile(nullptr));
+  EXPECT_FALSE(SaveProfile());
   std::filesystem::create_directory(directory_);
 }
 
