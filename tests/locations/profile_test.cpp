@@ -139,6 +139,22 @@ TEST_F(Profile, HoldsAtMostTwentyOnePlacesAndWholeTwentyCharacterNames) {
   EXPECT_STREQ(SpecialPlaceAt(20).name, "Place 18");
 }
 
+TEST_F(Profile, AHandEditedNameOfAnyLengthIsCutAndItsPlaceKept) {
+  // The numbers stand at the end of the line, past the bytes kept of a long one.
+  for (const std::size_t length : {21u, 235u, 240u, 241u, 250u, 300u, 5000u}) {
+    ResetSpecialPlaces();
+    const std::string name = "Lake" + std::string(length - 4, 'e');
+    LoadProfileText(Settings("A A A", "46", "LPT1") + kHeader + name + " 41,23  72,05  5\r\n" +
+                    PlaceLine("Next", 4150, 7230, 6));
+    ASSERT_EQ(SpecialPlaceCount(), 2) << length;
+    EXPECT_STREQ(SpecialPlaceAt(0).name, "Lakeeeeeeeeeeeeeeeee") << length;
+    EXPECT_EQ(SpecialPlaceAt(0).latitude, 4123) << length;
+    EXPECT_EQ(SpecialPlaceAt(0).longitude, 7205) << length;
+    EXPECT_EQ(SpecialPlaceAt(0).timeZone, 5) << length;
+    EXPECT_STREQ(SpecialPlaceAt(1).name, "Next") << length;
+  }
+}
+
 TEST_F(Profile, WritesTheExactLayoutAndReadsItBack) {
   LoadProfileText(Settings("D B M", "12", "COM2") + kHeader + PlaceLine("Home", 4123, 7205, 5));
   const std::string text = FormatProfile();
