@@ -122,9 +122,8 @@ bool ReadPlaceNumbers(LineScanner& scan, PlaceFields& f) {
          scan.Number(f.zone);
 }
 
-// The numbers of a hand-edited line whose name runs past 20 characters: the numbers
-// are the line's end, after the first blank from `from` on from which they read to the
-// end of the text.
+// The numbers of a hand-edited line whose name runs past 20 characters: they end the
+// text, after the first blank at or past `from` from which they read to its end.
 bool ReadPlaceNumbersAfterLongName(std::string_view text, std::size_t from, PlaceFields& f) {
   for (std::size_t at = from; at < text.size(); ++at) {
     if (!std::isspace(static_cast<unsigned char>(text[at]))) continue;
@@ -141,9 +140,9 @@ void ReadPlaceLine(std::string_view line, std::string_view tail) {
   std::string_view name;
   PlaceFields f{};
   if (!scan.Run(kSpecialNameLength, name)) return;
-  const bool numbers = tail.empty() ? ReadPlaceNumbers(scan, f) ||
-                                          ReadPlaceNumbersAfterLongName(line, kSpecialNameLength, f)
-                                    : ReadPlaceNumbersAfterLongName(tail, 0, f);
+  const bool numbers = ReadPlaceNumbers(scan, f) ||
+                       (tail.empty() ? ReadPlaceNumbersAfterLongName(line, kSpecialNameLength, f)
+                                     : ReadPlaceNumbersAfterLongName(tail, 0, f));
   if (!numbers) return;
   const long latitude = f.latDegrees * 100L + f.latMinutes;
   const long longitude = f.lonDegrees * 100L + f.lonMinutes;

@@ -17,9 +17,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Pairs are enough to catch a lost or doubled profile: before the profile was locked and
-// written whole, about one pair in four broke it in a directory the runs could not write.
-constexpr int kPairs = 40;
+// Before the profile was locked and written whole, 5 to 14 of 100 pairs of the sanitizer
+// build broke it in a directory the runs could not write (24 of 100 of the release
+// build), so 100 pairs catch that fault.
+constexpr int kPairsInPlace = 100;
+// Where the directory takes a temporary file the renames never broke the profile; fewer
+// pairs keep that so.
+constexpr int kPairsRenamed = 40;
 
 std::string ProfileOf(char station) {
   return std::string("D A ") + station +
@@ -47,11 +51,12 @@ void Write(const fs::path& path, const std::string& text) {
 
 // Runs pairs of the program at once in directory, one picking station B and one C; after
 // each pair the profile must be the one or the other, whole.
-void RunPairs(const std::string& program, const fs::path& directory, std::optional<User> user) {
+void RunPairs(const std::string& program, const fs::path& directory, std::optional<User> user,
+              int pairs) {
   const fs::path profile = directory / "userpro.fil";
   int broken = 0;
   std::string firstBroken;
-  for (int pair = 0; pair < kPairs; ++pair) {
+  for (int pair = 0; pair < pairs; ++pair) {
     const StartedProgram first = StartProgram(program, Picking('B'), directory, user);
     const StartedProgram second = StartProgram(program, Picking('C'), directory, user);
     const ProgramRun a = WaitForProgram(first);
@@ -64,13 +69,13 @@ void RunPairs(const std::string& program, const fs::path& directory, std::option
     if (broken++ == 0) firstBroken = text;
     Write(profile, ProfileOf('C'));  // in place: owner and mode stay
   }
-  EXPECT_EQ(broken, 0) << "of " << kPairs << " pairs; the first broken profile:\n" << firstBroken;
+  EXPECT_EQ(broken, 0) << "of " << pairs << " pairs; the first broken profile:\n" << firstBroken;
 }
 
 TEST(ProfileProgram, TwoRunsAtOnceLeaveAWholeProfile) {
   ScratchDirectory scratch;
   Write("userpro.fil", ProfileOf('C'));
-  RunPairs(BuiltProgram(), scratch.Path(), std::nullopt);
+  RunPairs(BuiltProgram(), scratch.Path(), std::nullopt, kPairsRenamed);
   EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
 }
 
@@ -102,7 +107,7 @@ TEST_F(AsNobody, TwoRunsAtOnceLeaveAWholeProfileInADirectoryTheyCannotWrite) {
   ASSERT_EQ(::chown(profile.c_str(), kNobody.uid, kNobody.gid), 0);
   fs::permissions(profile, fs::perms(0644));
   CloseDirectory();
-  RunPairs(program_.string(), work_, kNobody);
+  RunPairs(program_.string(), work_, kNobody, kPairsInPlace);
   EXPECT_EQ(std::distance(fs::directory_iterator(work_), fs::directory_iterator()), 1);
 }
 

@@ -153,6 +153,12 @@ TEST_F(Profile, AHandEditedNameOfAnyLengthIsCutAndItsPlaceKept) {
     EXPECT_EQ(SpecialPlaceAt(0).timeZone, 5) << length;
     EXPECT_STREQ(SpecialPlaceAt(1).name, "Next") << length;
   }
+  // Blanks after the numbers of a short name, however many, cost nothing either.
+  ResetSpecialPlaces();
+  LoadProfileText(Settings("A A A", "46", "LPT1") + kHeader + "Pond                 41,40  72,10  6" +
+                  std::string(1000, ' ') + "\r\n");
+  ASSERT_EQ(SpecialPlaceCount(), 1);
+  EXPECT_EQ(SpecialPlaceAt(0).longitude, 7210);
 }
 
 TEST_F(Profile, WritesTheExactLayoutAndReadsItBack) {
