@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "chart/chart.h"
@@ -13,6 +14,7 @@
 #include "core/selection.h"
 #include "locations/profile.h"
 #include "output/message_text.h"
+#include "platform/file_replace.h"
 #include "platform/graphics/framebuffer.h"
 #include "platform/png/png_writer.h"
 #include "printing/print_chart.h"
@@ -36,12 +38,15 @@ int Failure(const std::string& error, const ChartOptions& options) {
   return kFailure;
 }
 
-// The printer output of the chart on the screen for a model row, written to a file the
-// user named on the command line.
-bool WritePrinterOutput(const std::string& path, int modelRow, std::string& error) {
-  std::vector<std::uint8_t> bytes;
-  if (!printing::PrintChartInMemory(platform::graphics::TheFramebuffer(), modelRow, bytes, error))
-    return false;
+// Devices, FIFOs and whatever lives under /dev or /proc (/dev/stdout stands for an open
+// descriptor) take the bytes as they come.
+bool WrittenDirectly(const std::string& path) {
+  return path.starts_with("/dev/") || path.starts_with("/proc/") ||
+         platform::InspectFile(path).kind == platform::TargetKind::kNotRegular;
+}
+
+bool WriteDirectly(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                   std::string& error) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) {
     error = "cannot write " + path + ": " + std::strerror(errno);
@@ -54,6 +59,21 @@ bool WritePrinterOutput(const std::string& path, int modelRow, std::string& erro
     return false;
   }
   return true;
+}
+
+// The printer output of the chart on the screen for a model row, written to a file the
+// user named on the command line. A regular file (or a new one) takes it whole or not at
+// all (platform/file_replace.h), so a full disk leaves the old file as it was.
+bool WritePrinterOutput(const std::string& path, int modelRow, std::string& error) {
+  std::vector<std::uint8_t> bytes;
+  if (!printing::PrintChartInMemory(platform::graphics::TheFramebuffer(), modelRow, bytes, error))
+    return false;
+  if (WrittenDirectly(path)) return WriteDirectly(path, bytes, error);
+  const platform::ReplaceResult result = platform::ReplaceFile(
+      path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  if (result.status == platform::ReplaceStatus::kReplaced) return true;
+  error = "cannot write " + path + ": " + platform::ReplaceFailureText(result);
+  return false;
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "locations/profile.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,12 +7,15 @@
 #include <cctype>
 #include <climits>
 #include <cstdio>
+#include <optional>
 
 #include "core/location_database.h"
 #include "core/selection.h"
 #include "locations/packed_offset.h"
 #include "locations/resolve.h"
 #include "locations/special_places.h"
+#include "platform/file_replace.h"
+#include "platform/file_target.h"
 #include "printing/model_names.h"
 #include "printing/printer_choice.h"
 #include "ui/screen.h"
@@ -28,8 +30,10 @@ const char* const kHeaderLine = "........NAME........ ##,## ###,## ##";
 const char* const kDefaultPort = "LPT1";
 constexpr int kPortFieldLength = 9;
 // The longest line the format can use (a hand-edited name runs past its 20 columns at
-// most this far); the rest of a longer line is dropped as it is read.
+// most this far); of a longer line only these first bytes and the last kLineTail bytes,
+// where its numbers stand, are kept as it is read.
 constexpr std::size_t kLongestLine = 256;
+constexpr std::size_t kLineTail = 64;
 
 // Reads fields from one line the way the profile's scan formats do: a character, white
 // space, a decimal number, or a fixed run of characters. Numbers saturate instead of
@@ -118,24 +122,28 @@ bool ReadPlaceNumbers(LineScanner& scan, PlaceFields& f) {
          scan.Number(f.zone);
 }
 
-// The numbers of a hand-edited line whose name runs past 20 characters: the numbers
-// are the line's tail, after the first blank from which they read to the line's end.
-bool ReadPlaceNumbersAfterLongName(std::string_view line, PlaceFields& f) {
-  for (std::size_t at = kSpecialNameLength; at < line.size(); ++at) {
-    if (!std::isspace(static_cast<unsigned char>(line[at]))) continue;
-    LineScanner scan(line.substr(at));
+// The numbers of a hand-edited line whose name runs past 20 characters: they end the
+// text, after the first blank at or past `from` from which they read to its end.
+bool ReadPlaceNumbersAfterLongName(std::string_view text, std::size_t from, PlaceFields& f) {
+  for (std::size_t at = from; at < text.size(); ++at) {
+    if (!std::isspace(static_cast<unsigned char>(text[at]))) continue;
+    LineScanner scan(text.substr(at));
     if (ReadPlaceNumbers(scan, f) && scan.AtEndBeforeBlanks()) return true;
   }
   return false;
 }
 
-// "%20c %d,%d %d,%d %d" into the next free entry; counts only when whole and valid.
-void ReadPlaceLine(std::string_view line) {
+// "%20c %d,%d %d,%d %d" into the next free entry; counts only when whole and valid. For a
+// line longer than kLongestLine, line is its start and tail its last bytes (else empty).
+void ReadPlaceLine(std::string_view line, std::string_view tail) {
   LineScanner scan(line);
   std::string_view name;
   PlaceFields f{};
   if (!scan.Run(kSpecialNameLength, name)) return;
-  if (!ReadPlaceNumbers(scan, f) && !ReadPlaceNumbersAfterLongName(line, f)) return;
+  const bool numbers = ReadPlaceNumbers(scan, f) ||
+                       (tail.empty() ? ReadPlaceNumbersAfterLongName(line, kSpecialNameLength, f)
+                                     : ReadPlaceNumbersAfterLongName(tail, 0, f));
+  if (!numbers) return;
   const long latitude = f.latDegrees * 100L + f.latMinutes;
   const long longitude = f.lonDegrees * 100L + f.lonMinutes;
   if (!InsideStateBounds(static_cast<int>(std::clamp(latitude, -100000L, 100000L)),
@@ -174,43 +182,13 @@ void ValidateIndices() {
   }
 }
 
-bool WriteAll(int descriptor, const std::string& text) {
-  std::size_t written = 0;
-  while (written < text.size()) {
-    const ssize_t n = ::write(descriptor, text.data() + written, text.size() - written);
-    if (n <= 0) return false;
-    written += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// Writes the new profile beside the old one and renames it into place.
-bool ReplaceProfile(const std::string& text, bool& couldCreate) {
-  std::string temporary = std::string(kProfileFileName) + ".XXXXXX";
-  const int descriptor = ::mkstemp(temporary.data());
-  couldCreate = descriptor >= 0;
-  if (!couldCreate) return false;
-  const bool ok = WriteAll(descriptor, text) && ::fsync(descriptor) == 0;
-  const bool closed = ::close(descriptor) == 0;
-  if (ok && closed && std::rename(temporary.c_str(), kProfileFileName) == 0) return true;
-  std::remove(temporary.c_str());
-  return false;
-}
-
-bool WriteInPlace(std::FILE* stream, const std::string& text) {
-  if (stream == nullptr) return false;
-  const int descriptor = ::fileno(stream);
-  return ::ftruncate(descriptor, 0) == 0 && ::lseek(descriptor, 0, SEEK_SET) == 0 &&
-         WriteAll(descriptor, text) && ::fsync(descriptor) == 0;
-}
-
-// Takes the profile's lines in order, each cut to kLongestLine (a carriage return
-// before the line feed is kept and read as white space); false once no later line can
-// add anything.
-bool TakeLine(std::size_t index, std::string_view line) {
-  assert(line.size() <= kLongestLine);
+// Takes the profile's lines in order, each cut to kLongestLine, with the last kLineTail
+// bytes of a line that was longer (else an empty tail); a carriage return before the line
+// feed is kept and read as white space. False once no later line can add anything.
+bool TakeLine(std::size_t index, std::string_view line, std::string_view tail) {
+  assert(line.size() <= kLongestLine && tail.size() <= kLineTail);
   if (index == 0) ReadSettingsLine(line);
-  if (index >= 2) ReadPlaceLine(line);
+  if (index >= 2) ReadPlaceLine(line, tail);
   return index < 2 || SpecialPlaceCount() < kSpecialPlaceCapacity;
 }
 
@@ -218,17 +196,39 @@ bool TakeLine(std::size_t index, std::string_view line) {
 // negative value at the end, or when the source cannot be read further.
 template <typename NextByte>
 void ReadLines(NextByte next) {
-  std::string line;
+  std::string line, tail;
   for (std::size_t index = 0;; ++index) {
     int c = next();
     if (c < 0) break;
     line.clear();
-    for (; c >= 0 && c != '\n'; c = next())
+    tail.clear();
+    std::size_t length = 0;
+    for (; c >= 0 && c != '\n'; c = next(), ++length) {
       if (line.size() < kLongestLine) line.push_back(static_cast<char>(c));
-    if (!TakeLine(index, line)) break;
+      tail.push_back(static_cast<char>(c));
+      if (tail.size() == 2 * kLineTail) tail.erase(0, kLineTail);
+    }
+    std::string_view end = tail;
+    end.remove_prefix(end.size() > kLineTail ? end.size() - kLineTail : 0);
+    if (!TakeLine(index, line, length > kLongestLine ? end : std::string_view{})) break;
   }
   ValidateIndices();
   ResolveSelection();
+}
+
+ProfileAccess AccessOf(const platform::FileTarget& target) {
+  const std::optional<platform::ReplaceResult> refusal = platform::RefusalOf(target);
+  if (!refusal) return ProfileAccess::kWritable;
+  switch (refusal->status) {
+    case platform::ReplaceStatus::kReadOnly:
+      return ProfileAccess::kReadOnly;
+    case platform::ReplaceStatus::kNotRegular:
+      return ProfileAccess::kNotRegular;
+    case platform::ReplaceStatus::kBrokenLink:
+      return ProfileAccess::kBrokenLink;
+    default:
+      return ProfileAccess::kNotWritable;
+  }
 }
 
 }  // namespace
@@ -238,19 +238,42 @@ void LoadProfileText(std::string_view text) {
   ReadLines([&] { return at < text.size() ? static_cast<unsigned char>(text[at++]) : -1; });
 }
 
-void LoadProfile() {
+ProfileAccess LoadProfile() {
   core::Selection& s = core::TheSelection();
   s.regionIndex = s.areaIndex = s.placeIndex = 0;
   printing::ResetPrinterChoice();
   ResetSpecialPlaces();
 
-  std::FILE* file = std::fopen(kProfileFileName, "rb");
+  const platform::FileTarget target = platform::InspectFile(kProfileFileName);
+  const ProfileAccess access = AccessOf(target);
+  const int descriptor = target.kind == platform::TargetKind::kRegular
+                             ? platform::OpenLockedForReading(target)
+                             : -1;
+  std::FILE* file = descriptor >= 0 ? ::fdopen(descriptor, "rb") : nullptr;
   if (file == nullptr) {
+    if (descriptor >= 0) ::close(descriptor);
     ReadLines([] { return -1; });
-    return;
+    return access;
   }
   ReadLines([file] { return std::getc(file); });  // EOF at the end and on a read error
-  std::fclose(file);
+  std::fclose(file);  // and with it the lock
+  return access;
+}
+
+std::string ProfileNotice(ProfileAccess access) {
+  switch (access) {
+    case ProfileAccess::kReadOnly:
+      return "userpro.fil is read-only: the changes of this run were not saved.\n";
+    case ProfileAccess::kNotRegular:
+      return "userpro.fil is not a regular file: the defaults were used and nothing was saved.\n";
+    case ProfileAccess::kBrokenLink:
+      return "userpro.fil is a link that leads nowhere: the defaults were used and nothing was "
+             "saved.\n";
+    case ProfileAccess::kWritable:
+    case ProfileAccess::kNotWritable:
+      break;
+  }
+  return {};
 }
 
 std::string FormatProfile() {
@@ -271,13 +294,9 @@ std::string FormatProfile() {
   return text;
 }
 
-bool SaveProfile(std::FILE* stream) {
-  const std::string text = FormatProfile();
-  bool couldCreate = false;
-  bool ok = ReplaceProfile(text, couldCreate);
-  if (!ok && !couldCreate) ok = WriteInPlace(stream, text);
-  if (stream != nullptr && std::fclose(stream) != 0 && !couldCreate) ok = false;
-  return ok;
+bool SaveProfile() {
+  return platform::ReplaceFile(kProfileFileName, FormatProfile()).status ==
+         platform::ReplaceStatus::kReplaced;
 }
 
 }  // namespace solunex::locations

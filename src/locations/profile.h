@@ -3,7 +3,6 @@
 // layout (lines end in carriage return and line feed).
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -11,19 +10,39 @@ namespace solunex::locations {
 
 extern const char* const kProfileFileName;
 
-// Reads the profile file (defaults when it is missing or unreadable) into the
-// selection, the printer choice and the special places, and resolves the selection.
-void LoadProfile();
+// How a run may use the profile file, as found when it is loaded.
+enum class ProfileAccess {
+  kWritable,     // a regular file, or none yet in a directory that takes one: saved at exit
+  kReadOnly,     // a regular file whose mode gives its owner no write permission: loaded,
+                 // never written
+  kNotRegular,   // a FIFO, device, directory or socket, or a link to one: never opened,
+                 // the defaults are used and nothing is written
+  kBrokenLink,   // a link that leads nowhere: the defaults, and nothing is created
+  kNotWritable,  // this process may not write the file, or may not create it: loaded
+                 // when readable, never written
+};
+
+// Reads the profile file (defaults when it is missing, unreadable or no regular file)
+// into the selection, the printer choice and the special places, and resolves the
+// selection. A link to a regular file is read through; the read holds a shared lock
+// (flock) so that it never sees a save in place half done. Returns how the run may use
+// the file.
+ProfileAccess LoadProfile();
 // The same from the text of a profile (what LoadProfile reads from the file).
 void LoadProfileText(std::string_view text);
+
+// The one-line notice, ending in a line feed, for a profile the run leaves alone
+// (kReadOnly, kNotRegular, kBrokenLink); empty for the others.
+std::string ProfileNotice(ProfileAccess access);
 
 // The profile text of the current state.
 std::string FormatProfile();
 
-// Writes the profile. It goes to a new file beside the old one, flushed to disk and
-// renamed over it, so a failure or crash while writing leaves the old profile whole;
-// where the directory refuses a new file, it is written in place through stream, the
-// profile opened for writing at start-up. Closes stream. False when writing failed.
-bool SaveProfile(std::FILE* stream);
+// Writes the profile whole (platform/file_replace.h): a new file beside the old one (the
+// file a link leads to, so that the link stays), flushed to disk and renamed over it,
+// keeping the old file's mode and owner; where that directory refuses a new file, the
+// profile is rewritten in place under an exclusive lock. False when it could not be
+// written, or the file is no longer one that may be (read-only, no regular file).
+bool SaveProfile();
 
 }  // namespace solunex::locations

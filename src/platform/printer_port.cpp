@@ -22,6 +22,7 @@ constexpr std::uint8_t kUsbSelected = 0x10;
 constexpr std::uint8_t kUsbNoError = 0x08;
 
 std::string deviceFolder = "/dev";
+const char* const kLinkRefused = "a link stands under that name";
 
 bool PlainFileCharacter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
@@ -84,6 +85,25 @@ bool HasFileType(int descriptor, mode_t type) {
   return ::fstat(descriptor, &info) == 0 && (info.st_mode & S_IFMT) == type;
 }
 
+// A print file in the working directory, refused when a link stands under its name: the
+// name comes from the menu or the profile and must not reach a file elsewhere.
+bool OpenPrintFile(const std::string& name, Replacement& file, std::string& failure) {
+  if (InspectFile(name).isLink) {
+    failure = kLinkRefused;
+    return false;
+  }
+  if (const std::optional<ReplaceResult> refusal = BeginReplacement(name, file)) {
+    failure = ReplaceFailureText(*refusal);
+    return false;
+  }
+  if (file.target != name) {  // a link put there meanwhile
+    AbandonReplacement(file);
+    failure = kLinkRefused;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<PortName> ParsePortName(std::string_view name) {
@@ -99,48 +119,40 @@ std::optional<PortName> ParsePortName(std::string_view name) {
   return PortName{PortKind::kFile, 0};
 }
 
-int OpenPrinterPort(std::string_view name, std::string& failure) {
-  const std::optional<PortName> port = ParsePortName(name);
-  if (!port) {
+bool OpenPrinterPort(std::string_view name, PrinterPort& port, std::string& failure) {
+  port = PrinterPort{};
+  const std::optional<PortName> parsed = ParsePortName(name);
+  if (!parsed) {
     failure = "not an output port";
-    return -1;
+    return false;
   }
-  if (port->kind == PortKind::kFile) {
-    const std::string file(name);
-    const int descriptor = ::open(
-        file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0666);
-    if (descriptor < 0) {
-      failure = errno == ELOOP ? "a link stands under that name" : ErrorText(errno);
-      return -1;
-    }
-    if (!HasFileType(descriptor, S_IFREG)) {
-      ::close(descriptor);
-      failure = "not a regular file";
-      return -1;
-    }
-    MakeRaw(descriptor);
-    return descriptor;
-  }
+  if (parsed->kind == PortKind::kFile) return OpenPrintFile(std::string(name), port.file, failure);
   bool usb = false;
-  const int descriptor = OpenDevice(*port, usb);
+  const int descriptor = OpenDevice(*parsed, usb);
   if (descriptor < 0) {
     failure = errno == ENODEV ? "no such device" : ErrorText(errno);
-    return -1;
+    return false;
   }
   if (!HasFileType(descriptor, S_IFCHR)) {
     ::close(descriptor);
     failure = "not a device";
-    return -1;
+    return false;
   }
   MakeRaw(descriptor);
-  return descriptor;
+  port.device = descriptor;
+  return true;
 }
 
-std::size_t WritePrinterPort(int descriptor, const std::uint8_t* bytes, std::size_t count,
+std::size_t WritePrinterPort(PrinterPort& port, const std::uint8_t* bytes, std::size_t count,
                              std::string& failure) {
+  if (port.device < 0) {
+    const std::size_t before = port.file.length;
+    if (!WriteReplacement(port.file, bytes, count)) failure = ErrorText(errno);
+    return port.file.length - before;
+  }
   std::size_t written = 0;
   while (written < count) {
-    const ssize_t result = ::write(descriptor, bytes + written, count - written);
+    const ssize_t result = ::write(port.device, bytes + written, count - written);
     if (result < 0 && errno == EINTR) continue;
     if (result <= 0) {
       failure = result < 0 ? ErrorText(errno) : "nothing was written";
@@ -151,8 +163,19 @@ std::size_t WritePrinterPort(int descriptor, const std::uint8_t* bytes, std::siz
   return written;
 }
 
-void ClosePrinterPort(int descriptor) {
-  if (descriptor >= 0) ::close(descriptor);
+bool ClosePrinterPort(PrinterPort& port, bool complete, std::string& failure) {
+  bool closed = true;
+  if (port.device >= 0) {
+    ::close(port.device);
+  } else if (!complete) {
+    AbandonReplacement(port.file);
+  } else {
+    const ReplaceResult result = CommitReplacement(port.file);
+    closed = result.status == ReplaceStatus::kReplaced;
+    if (!closed) failure = ReplaceFailureText(result);
+  }
+  port = PrinterPort{};
+  return closed;
 }
 
 std::uint8_t StatusFromParallelRegister(std::uint8_t reg) {

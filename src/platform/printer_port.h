@@ -2,8 +2,10 @@
 // status. LPT1-LPT3 are the parallel (or USB) printer devices of that number
 // (/dev/lp0-2, else /dev/usb/lp0-2), COM1-COM4 the serial ports (/dev/ttyS0-3); any
 // other name must be a plain file name in the working directory (letters, digits, ".",
-// "-" and "_", not beginning with "."), never a path. A print file is created or
-// truncated; a symbolic link, or anything but a regular file, under that name is
+// "-" and "_", not beginning with "."), never a path. A print file gets its new content
+// whole once the printout is complete (platform/file_replace.h: a temporary file beside
+// it, renamed over it, keeping its mode); until then, and after a failure, the old file
+// stays as it was. A symbolic link, or anything but a regular file, under that name is
 // refused. Devices are switched to raw output.
 #pragma once
 
@@ -12,6 +14,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/file_replace.h"
 
 namespace solunex::platform {
 
@@ -26,14 +30,23 @@ struct PortName {
 // name (a path, an empty name, "LPT4", a name of more than 12 characters).
 std::optional<PortName> ParsePortName(std::string_view name);
 
-// Opens the named output for writing raw bytes: its file descriptor, or -1 with a short
-// reason in failure (e.g. "no such device").
-int OpenPrinterPort(std::string_view name, std::string& failure);
+// An open output: a device, or a print file whose replacement is under way.
+struct PrinterPort {
+  int device = -1;   // the LPT or COM device; -1 for a print file
+  Replacement file;  // the print file's new content
+};
+
+// Opens the named output for writing raw bytes. False with a short reason in failure
+// (e.g. "no such device", "not a regular file", "a link stands under that name").
+bool OpenPrinterPort(std::string_view name, PrinterPort& port, std::string& failure);
 // Writes all count bytes unless the device or file fails; returns how many were written
 // and, when fewer, the reason in failure.
-std::size_t WritePrinterPort(int descriptor, const std::uint8_t* bytes, std::size_t count,
+std::size_t WritePrinterPort(PrinterPort& port, const std::uint8_t* bytes, std::size_t count,
                              std::string& failure);
-void ClosePrinterPort(int descriptor);
+// Closes the output. complete tells that the whole printout was written: only then does a
+// print file take its new content. False, with the reason in failure, when a complete
+// print file could not be put in place (the old file stays as it was).
+bool ClosePrinterPort(PrinterPort& port, bool complete, std::string& failure);
 
 enum class PortStatusKind {
   kStatus,    // the device gave its status

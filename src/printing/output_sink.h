@@ -14,8 +14,10 @@ struct OutputSink {
   std::function<bool(std::string_view name)> open;
   // Writes count bytes and returns how many were written; fewer is a failed write.
   std::function<std::size_t(const std::uint8_t* bytes, std::size_t count)> write;
-  // Closes what open opened.
-  std::function<void()> close;
+  // Closes what open opened; complete tells that everything was written (a print file
+  // takes its new content only then). False when a complete output could not be
+  // finished.
+  std::function<bool(bool complete)> close;
 };
 
 }  // namespace solunex::printing

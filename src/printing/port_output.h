@@ -4,14 +4,15 @@
 
 #include <string>
 
+#include "platform/printer_port.h"
 #include "printing/output_sink.h"
 
 namespace solunex::printing {
 
 // The port a sink opened, and why it failed when it did.
 struct PortOutput {
-  int descriptor = -1;
-  std::string failure;  // why opening or the last write failed; empty when neither did
+  platform::PrinterPort port;
+  std::string failure;  // why opening, the last write or finishing failed; empty when none did
 };
 
 // A sink writing to the ports; port must outlive it.

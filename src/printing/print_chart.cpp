@@ -65,7 +65,7 @@ bool PrintChartInMemory(const platform::graphics::Framebuffer& screen, int model
                        bytes.insert(bytes.end(), data, data + count);
                        return count;
                      },
-                     [] {}};
+                     [](bool) { return true; }};
   const bool printed = DumpChart(screen, modelRow, "memory", sink);
   failure = printed ? std::string{} : FailureText(LastDumpError(), "memory", "");
   return printed;

@@ -133,7 +133,7 @@ bool PrintRegion(const platform::graphics::Framebuffer& screen, OutputSink& sink
     job.lineMap = ComputeLineMap(job.geometry);
   } catch (const std::bad_alloc&) {
     RecordDumpError(DumpError::kNoMemory);
-    sink.close();
+    sink.close(false);
     return false;
   }
   PrepareEncoding(job);
@@ -149,7 +149,8 @@ bool PrintRegion(const platform::graphics::Framebuffer& screen, OutputSink& sink
   SendFinish(job);
 
   FlushOutput();
-  sink.close();
+  const bool complete = CurrentDumpError() == DumpError::kNone;
+  if (!sink.close(complete) && complete) RecordDumpError(DumpError::kShortWrite);
   return CurrentDumpError() == DumpError::kNone;
 }
 

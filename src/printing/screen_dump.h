@@ -26,7 +26,8 @@ namespace solunex::printing {
 enum class DumpError {
   kNone = 0,
   kUnknownDriverOrFormat = 1,  // no driver of that id, or a placeholder's format unknown
-  kShortWrite = 4,             // a write to the output wrote fewer bytes than asked
+  kShortWrite = 4,             // a write to the output wrote fewer bytes than asked, or
+                               // the complete output could not be put in place
   kNoMemory = 6,               // no memory for the line map
   kCannotOpen = 15,            // the output cannot be opened
 };
@@ -78,8 +79,9 @@ void SetPaletteMap(const PaletteMap& map);
 // Prints the rectangle (x1, y1)-(x2, y2) of the screen, corners included, given in any
 // order and clipped to the screen (the display mode's size, within the framebuffer), at
 // the layout's size with its margins. Opens the output name through sink.open
-// (kCannotOpen when it fails), writes through a 1024-byte buffer and closes it. True when
-// the job ends without an error; once an error is recorded the job runs to its end but
+// (kCannotOpen when it fails), writes through a 1024-byte buffer and closes it, telling
+// the sink whether the output is complete (kShortWrite when a complete output cannot be
+// finished). True when the job ends without an error; once an error is recorded the job runs to its end but
 // writes nothing more. Without a driver loaded it returns false and opens nothing.
 bool PrintRegion(const platform::graphics::Framebuffer& screen, OutputSink& sink, int x1, int y1,
                  int x2, int y2, const PaperLayout& layout);

@@ -43,7 +43,7 @@ struct ShellState {
   ui::CellBuffer savedScreen;
   ui::CursorPosition savedCursor{};
   int mainMenu = -1;
-  std::FILE* profileStream = nullptr;
+  locations::ProfileAccess profileAccess = locations::ProfileAccess::kWritable;
   int lastChosen = kStartUpLastChosen;
   int exitCode = kRunning;
   std::string printerLine;
@@ -51,12 +51,6 @@ struct ShellState {
 };
 
 ShellState state;
-
-// Opens the profile for writing without emptying it, so that a run that ends early
-// never costs the user the profile; the file is created when it is missing.
-std::FILE* OpenProfileStream() {
-  return std::fopen(locations::kProfileFileName, "a");
-}
 
 void StartUp() {
   state = ShellState{};
@@ -74,15 +68,16 @@ void StartUp() {
   ui::ClearScreen(kDesktopAttribute);
   ui::DrawBox(0, 0, 24, 79, kDoubleLineStyle);
 
-  locations::LoadProfile();
+  state.profileAccess = locations::LoadProfile();
   ShowPrinterLine(state.printerLine);
 
   MainMenuColours();
   state.mainMenu = ui::MenuCreate(kMenuTop, kMenuLeft, MainMenuTitle, kMainMenuItemCount,
                                   MainMenuItems.data(), kDoubleLineStyle);
 
-  state.profileStream = OpenProfileStream();
-  if (state.profileStream == nullptr) state.exitCode = kProfileUnwritable;
+  // The profile is written whole at exit; a run that could not write it does not start.
+  if (state.profileAccess == locations::ProfileAccess::kNotWritable)
+    state.exitCode = kProfileUnwritable;
 
   calendar::SetToday();
   ui::SetStatusPainter(&ShowStatus);
@@ -173,11 +168,12 @@ ShellOutcome Exit() {
     outcome.message = kProfileFailure;
     return outcome;
   }
-  if (!locations::SaveProfile(state.profileStream)) {
+  if (state.profileAccess != locations::ProfileAccess::kWritable) {
+    outcome.message += locations::ProfileNotice(state.profileAccess);
+  } else if (!locations::SaveProfile()) {
     outcome.exitStatus = 1;
     outcome.message = kProfileWriteFailure;
   }
-  state.profileStream = nullptr;
   return outcome;
 }
 

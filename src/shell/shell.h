@@ -8,7 +8,8 @@ namespace solunex::shell {
 struct ShellOutcome {
   int exitStatus = 0;   // 0 after Quit or Esc; 1 when the profile cannot be written or the
                         // chart cannot use graphics
-  std::string message;  // for standard output once the screen is given back
+  std::string message;  // for standard output once the screen is given back: a failure,
+                        // or the notice of a profile the run left alone (status 0)
 };
 
 // Runs the whole program on the frontend in force. A QuitRequest from the frontend

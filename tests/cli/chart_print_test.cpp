@@ -1,7 +1,9 @@
 // `solunex chart --print`: the printer output of a chart written to a file the user names.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -10,6 +12,7 @@
 #include "cli/run_main.h"
 #include "platform/graphics/framebuffer.h"
 #include "printing/print_chart.h"
+#include "support/file_size_limit.h"
 #include "support/program_state.h"
 #include "support/scratch_directory.h"
 
@@ -80,6 +83,56 @@ TEST_F(ChartPrint, RefusalsAndFailures) {
     }
     EXPECT_NE(outcome.err, "") << c.arguments.back();
   }
+}
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> PrintTo(const std::string& path) {
+  return {"chart", "--place", "A A A", "--date", "01-01", "--print", path, "--model", "46"};
+}
+
+TEST_F(ChartPrint, AFullDiskLeavesTheOldFileWholeAndNothingBehind) {
+  std::ofstream("out.dat", std::ios::binary) << "the last printout";
+  testing::Outcome outcome;
+  {
+    testing::FileSizeLimit full(4096);
+    outcome = RunMain(PrintTo("out.dat"));
+  }
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.err, "solunex chart: cannot write out.dat: File too large\n");
+  const std::vector<std::uint8_t> old = FileBytes("out.dat");
+  EXPECT_EQ(std::string(old.begin(), old.end()), "the last printout");
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
+}
+
+TEST_F(ChartPrint, ALinkedFileIsReplacedWhereItLivesWithItsMode) {
+  fs::create_directory("elsewhere");
+  std::ofstream("elsewhere/out.dat") << "old";
+  fs::permissions("elsewhere/out.dat", fs::perms(0640));
+  fs::create_symlink("elsewhere/out.dat", "out.dat");
+  const auto outcome = RunMain(PrintTo("out.dat"));
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_TRUE(fs::is_symlink("out.dat"));
+  EXPECT_EQ(FileBytes("elsewhere/out.dat"), PrintoutOfScreen(46));
+  EXPECT_EQ(fs::status("elsewhere/out.dat").permissions(), fs::perms(0640));
+  EXPECT_EQ(std::distance(fs::directory_iterator("elsewhere"), fs::directory_iterator()), 1);
+}
+
+TEST_F(ChartPrint, StandardOutputIsWrittenDirectly) {
+  // The test's captured standard output is a regular file that /dev/stdout leads to; it
+  // must take the bytes, not be replaced.
+  const auto outcome = RunMain(PrintTo("/dev/stdout"));
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  const std::vector<std::uint8_t> expected = PrintoutOfScreen(46);
+  EXPECT_EQ(outcome.out, std::string(expected.begin(), expected.end()));
+}
+
+TEST_F(ChartPrint, ALinkThatLeadsNowhereIsRefused) {
+  fs::create_symlink("elsewhere/out.dat", "out.dat");
+  const auto outcome = RunMain(PrintTo("out.dat"));
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.err, "solunex chart: cannot write out.dat: a link that leads nowhere\n");
+  EXPECT_FALSE(fs::exists("elsewhere"));
 }
 
 }  // namespace

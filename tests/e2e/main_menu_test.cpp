@@ -97,15 +97,16 @@ TEST(MainMenu, TwentyNinthOfFebruaryBecomesTheTwentyEighth) {
   EXPECT_TRUE(run.screens.front().Contains("on February 28, 1994"));
 }
 
-TEST(MainMenu, UnwritableProfileEndsWithTheMessage) {
+TEST(MainMenu, ADirectoryUnderTheProfilesNameGivesTheDefaultsAndANotice) {
   ScratchDirectory scratch;
-  // A directory in the profile's place cannot be opened for writing, even by root.
   std::filesystem::create_directory("userpro.fil");
-  const HeadlessRun run = RunHeadless("Enter Enter");
-  EXPECT_EQ(run.outcome.exitStatus, 1);
-  EXPECT_EQ(run.outcome.message, "Sorry, couldn't create a file named \"USERPRO.FIL\"!\n");
-  EXPECT_TRUE(run.screens.empty());  // the menu never ran
-  EXPECT_EQ(run.finalScreen.RowText(7).find("Solunex"), std::string::npos);
+  const HeadlessRun run = RunHeadless("Esc");
+  EXPECT_EQ(run.outcome.exitStatus, 0);
+  EXPECT_EQ(run.outcome.message,
+            "userpro.fil is not a regular file: the defaults were used and nothing was saved.\n");
+  ASSERT_FALSE(run.screens.empty());
+  EXPECT_TRUE(run.screens.front().Contains("Predictions for Aqua Vista on June 20, 1994"));
+  EXPECT_TRUE(std::filesystem::is_empty("userpro.fil"));
 }
 
 TEST(MainMenu, BreakEndsAsQuitAndKeepsTheProfile) {

@@ -1,8 +1,14 @@
 // The profile as a user lives with it: a place picked in one run is there in the next;
-// a damaged profile gives the defaults.
+// a damaged profile gives the defaults; a profile kept elsewhere through a link, or made
+// read-only, or of a mode of its own, stays so.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "e2e/headless_run.h"
 
@@ -37,6 +43,125 @@ TEST(ProfileStory, DamagedProfileGivesTheDefaults) {
   EXPECT_TRUE(run.screens.front().Contains("Printer output styled for Epson MX-80 » LPT1"));
   const std::string line = ProfileFirstLine();
   EXPECT_EQ(line, "A A A  46 LPT1        LAT    LON  TimeZone \r");
+}
+
+namespace fs = std::filesystem;
+
+const std::string kOldProfile =
+    "D A C  46 COM2        LAT    LON  TimeZone \r\n"
+    "........NAME........ ##,## ###,## ##\r\n"
+    "Home                 41,23  72,05  5\r\n";
+const std::string kNewProfile =
+    "D A B  46 COM2        LAT    LON  TimeZone \r\n"
+    "........NAME........ ##,## ###,## ##\r\n"
+    "Home                 41,23  72,05  5\r\n";
+// Picks station B of the Northern Shores, then quits.
+const char* const kPickStationB = "A Left Left D A B Esc";
+const char* const kReadOnlyNotice =
+    "userpro.fil is read-only: the changes of this run were not saved.\n";
+const char* const kNotRegularNotice =
+    "userpro.fil is not a regular file: the defaults were used and nothing was saved.\n";
+const char* const kBrokenLinkNotice =
+    "userpro.fil is a link that leads nowhere: the defaults were used and nothing was saved.\n";
+
+std::string Contents(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Write(const fs::path& path, const std::string& text, unsigned mode) {
+  std::ofstream(path, std::ios::binary) << text;
+  fs::permissions(path, fs::perms(mode));
+}
+
+unsigned ModeOf(const fs::path& path) {
+  struct stat info {};
+  EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+  return info.st_mode & 07777;
+}
+
+std::size_t EntriesOf(const fs::path& directory) {
+  return static_cast<std::size_t>(
+      std::distance(fs::directory_iterator(directory), fs::directory_iterator()));
+}
+
+TEST(ProfileStory, WhatStandsUnderTheProfilesNameDecidesWhatASaveDoes) {
+  struct Case {
+    const char* what;
+    std::function<void()> make;  // in the working directory, beside the folder "elsewhere"
+    std::string notice;
+    std::function<void()> check;
+  };
+  const Case cases[] = {
+      {"a profile of mode 0640 keeps it", [] { Write("userpro.fil", kOldProfile, 0640); }, "",
+       [] {
+         EXPECT_EQ(Contents("userpro.fil"), kNewProfile);
+         EXPECT_EQ(ModeOf("userpro.fil"), 0640u);
+         EXPECT_EQ(EntriesOf("."), 2u);
+       }},
+      {"a read-only profile is left alone", [] { Write("userpro.fil", kOldProfile, 0444); },
+       kReadOnlyNotice,
+       [] {
+         EXPECT_EQ(Contents("userpro.fil"), kOldProfile);
+         EXPECT_EQ(ModeOf("userpro.fil"), 0444u);
+       }},
+      {"a link to a profile elsewhere stays a link",
+       [] {
+         Write("elsewhere/profile", kOldProfile, 0604);
+         fs::create_symlink("elsewhere/profile", "userpro.fil");
+       },
+       "",
+       [] {
+         EXPECT_TRUE(fs::is_symlink("userpro.fil"));
+         EXPECT_EQ(Contents("elsewhere/profile"), kNewProfile);
+         EXPECT_EQ(ModeOf("elsewhere/profile"), 0604u);
+         EXPECT_EQ(EntriesOf("elsewhere"), 1u);
+         EXPECT_EQ(EntriesOf("."), 2u);
+       }},
+      {"a link that leads nowhere creates nothing",
+       [] { fs::create_symlink("elsewhere/profile", "userpro.fil"); }, kBrokenLinkNotice,
+       [] {
+         EXPECT_TRUE(fs::is_symlink("userpro.fil"));
+         EXPECT_FALSE(fs::exists("elsewhere/profile"));
+       }},
+      {"a link to a directory is left alone",
+       [] { fs::create_symlink("elsewhere", "userpro.fil"); }, kNotRegularNotice,
+       [] { EXPECT_TRUE(fs::is_empty("elsewhere")); }},
+      {"a link to a device is left alone", [] { fs::create_symlink("/dev/null", "userpro.fil"); },
+       kNotRegularNotice, [] { EXPECT_TRUE(fs::is_symlink("userpro.fil")); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDirectory scratch;
+    fs::create_directory("elsewhere");
+    c.make();
+    const HeadlessRun run = RunHeadless(kPickStationB);
+    EXPECT_EQ(run.outcome.exitStatus, 0);
+    EXPECT_EQ(run.outcome.message, c.notice);
+    c.check();
+  }
+}
+
+TEST(ProfileStory, ANewProfileTakesTheUmask) {
+  ScratchDirectory scratch;
+  const mode_t previous = ::umask(027);
+  const HeadlessRun run = RunHeadless(kPickStationB);
+  ::umask(previous);
+  EXPECT_EQ(run.outcome.message, "");
+  EXPECT_EQ(ModeOf("userpro.fil"), 0640u);
+}
+
+TEST(ProfileStory, ASaveKeepsTheProfilesOwner) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give the profile to another user";
+  ScratchDirectory scratch;
+  Write("userpro.fil", kOldProfile, 0644);
+  ASSERT_EQ(::chown("userpro.fil", 65534, 65534), 0);
+  RunHeadless(kPickStationB);
+  struct stat info {};
+  ASSERT_EQ(::stat("userpro.fil", &info), 0);
+  EXPECT_EQ(info.st_uid, 65534u);
+  EXPECT_EQ(info.st_gid, 65534u);
+  EXPECT_EQ(Contents("userpro.fil"), kNewProfile);
 }
 
 }  // namespace

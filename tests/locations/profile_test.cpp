@@ -139,6 +139,28 @@ TEST_F(Profile, HoldsAtMostTwentyOnePlacesAndWholeTwentyCharacterNames) {
   EXPECT_STREQ(SpecialPlaceAt(20).name, "Place 18");
 }
 
+TEST_F(Profile, AHandEditedNameOfAnyLengthIsCutAndItsPlaceKept) {
+  // The numbers stand at the end of the line, past the bytes kept of a long one.
+  for (const std::size_t length : {21u, 235u, 240u, 241u, 250u, 300u, 5000u}) {
+    ResetSpecialPlaces();
+    const std::string name = "Lake" + std::string(length - 4, 'e');
+    LoadProfileText(Settings("A A A", "46", "LPT1") + kHeader + name + " 41,23  72,05  5\r\n" +
+                    PlaceLine("Next", 4150, 7230, 6));
+    ASSERT_EQ(SpecialPlaceCount(), 2) << length;
+    EXPECT_STREQ(SpecialPlaceAt(0).name, "Lakeeeeeeeeeeeeeeeee") << length;
+    EXPECT_EQ(SpecialPlaceAt(0).latitude, 4123) << length;
+    EXPECT_EQ(SpecialPlaceAt(0).longitude, 7205) << length;
+    EXPECT_EQ(SpecialPlaceAt(0).timeZone, 5) << length;
+    EXPECT_STREQ(SpecialPlaceAt(1).name, "Next") << length;
+  }
+  // Blanks after the numbers of a short name, however many, cost nothing either.
+  ResetSpecialPlaces();
+  LoadProfileText(Settings("A A A", "46", "LPT1") + kHeader + "Pond                 41,40  72,10  6" +
+                  std::string(1000, ' ') + "\r\n");
+  ASSERT_EQ(SpecialPlaceCount(), 1);
+  EXPECT_EQ(SpecialPlaceAt(0).longitude, 7210);
+}
+
 TEST_F(Profile, WritesTheExactLayoutAndReadsItBack) {
   LoadProfileText(Settings("D B M", "12", "COM2") + kHeader + PlaceLine("Home", 4123, 7205, 5));
   const std::string text = FormatProfile();
@@ -207,7 +229,7 @@ class ProfileFile : public Profile {
 TEST_F(ProfileFile, SaveReplacesTheFileWholeAndLeavesNothingBehind) {
   { std::ofstream(kProfileFileName) << "old contents that are longer than the new profile\n"; }
   LoadProfile();
-  EXPECT_TRUE(SaveProfile(std::fopen(kProfileFileName, "a")));
+  EXPECT_TRUE(SaveProfile());
   EXPECT_EQ(Contents(), FormatProfile());
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(".")) {
@@ -220,7 +242,7 @@ TEST_F(ProfileFile, SaveReplacesTheFileWholeAndLeavesNothingBehind) {
 TEST_F(ProfileFile, ReportsAWriteThatCannotHappen) {
   // A working directory that is gone takes neither a new file nor the old one.
   std::filesystem::remove(directory_);
-  EXPECT_FALSE(SaveProfile(nullptr));
+  EXPECT_FALSE(SaveProfile());
   std::filesystem::create_directory(directory_);
 }
 

@@ -45,7 +45,7 @@ TEST(ParsePortName, DevicesOfTheirNumbersAndPlainFileNames) {
   }
 }
 
-class PrinterPort : public ::testing::Test {
+class PrinterPorts : public ::testing::Test {
  protected:
   void TearDown() override { SetDeviceFolder("/dev"); }
   // Device files of the test: a folder of links to real character devices or of plain
@@ -63,73 +63,103 @@ class PrinterPort : public ::testing::Test {
   testing::ScratchDirectory scratch;
 };
 
-TEST_F(PrinterPort, APrintFileIsCreatedOrEmptiedInTheWorkingDirectory) {
+TEST_F(PrinterPorts, APrintFileTakesItsNewContentWholeInTheWorkingDirectory) {
   std::ofstream("F0315.DAT") << "old contents that must go";
+  ::chmod("F0315.DAT", 0640);
+  PrinterPort port;
   std::string failure;
-  const int port = OpenPrinterPort("F0315.DAT", failure);
-  ASSERT_GE(port, 0) << failure;
+  ASSERT_TRUE(OpenPrinterPort("F0315.DAT", port, failure)) << failure;
   const std::uint8_t bytes[] = {0x1B, 'K', 0x00, 0xFF};
   EXPECT_EQ(WritePrinterPort(port, bytes, 4, failure), 4u);
-  ClosePrinterPort(port);
+  EXPECT_EQ(Contents("F0315.DAT"), "old contents that must go");  // until the end
+  EXPECT_TRUE(ClosePrinterPort(port, true, failure)) << failure;
   EXPECT_EQ(Contents("F0315.DAT"), std::string("\x1BK\0\xFF", 4));
+  struct stat info {};
+  ASSERT_EQ(::stat("F0315.DAT", &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
 }
 
-TEST_F(PrinterPort, ALinkOrANonRegularFileUnderThePrintFileNameIsRefused) {
+TEST_F(PrinterPorts, AnIncompletePrintoutLeavesTheOldFileAndNothingElse) {
+  std::ofstream("F0315.DAT") << "the last printout";
+  PrinterPort port;
+  std::string failure;
+  ASSERT_TRUE(OpenPrinterPort("F0315.DAT", port, failure)) << failure;
+  const std::uint8_t bytes[] = {0x1B, '@'};
+  WritePrinterPort(port, bytes, 2, failure);
+  EXPECT_TRUE(ClosePrinterPort(port, false, failure));
+  EXPECT_EQ(Contents("F0315.DAT"), "the last printout");
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
+}
+
+TEST_F(PrinterPorts, ALinkOrANonRegularFileUnderThePrintFileNameIsRefusedInOurWords) {
   std::ofstream("elsewhere") << "keep";
   fs::create_symlink("elsewhere", "F0315.DAT");
-  std::string failure;
-  EXPECT_EQ(OpenPrinterPort("F0315.DAT", failure), -1);
-  EXPECT_FALSE(failure.empty());
-  EXPECT_EQ(Contents("elsewhere"), "keep");
-
   ASSERT_EQ(::mkfifo("F0316.DAT", 0600), 0);
-  EXPECT_EQ(OpenPrinterPort("F0316.DAT", failure), -1);
   fs::create_directory("F0317.DAT");
-  EXPECT_EQ(OpenPrinterPort("F0317.DAT", failure), -1);
+  const struct {
+    const char* name;
+    const char* failure;
+  } cases[] = {
+      {"F0315.DAT", "a link stands under that name"},
+      {"F0316.DAT", "not a regular file"},  // a FIFO without a reader: no wait either
+      {"F0317.DAT", "not a regular file"},
+  };
+  for (const auto& c : cases) {
+    PrinterPort port;
+    std::string failure;
+    EXPECT_FALSE(OpenPrinterPort(c.name, port, failure)) << c.name;
+    EXPECT_EQ(failure, c.failure) << c.name;
+  }
+  EXPECT_EQ(Contents("elsewhere"), "keep");
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 4);
 }
 
-TEST_F(PrinterPort, APathIsNeverOpened) {
+TEST_F(PrinterPorts, APathIsNeverOpened) {
   fs::create_directory("sub");
+  PrinterPort port;
   std::string failure;
-  EXPECT_EQ(OpenPrinterPort("sub/F0315.DAT", failure), -1);
+  EXPECT_FALSE(OpenPrinterPort("sub/F0315.DAT", port, failure));
   EXPECT_EQ(failure, "not an output port");
   EXPECT_FALSE(fs::exists("sub/F0315.DAT"));
 }
 
-TEST_F(PrinterPort, APortWithoutItsDeviceCannotBeOpenedAndHasNoDevice) {
+TEST_F(PrinterPorts, APortWithoutItsDeviceCannotBeOpenedAndHasNoDevice) {
   Devices({});
+  PrinterPort port;
   std::string failure;
-  EXPECT_EQ(OpenPrinterPort("LPT1", failure), -1);
+  EXPECT_FALSE(OpenPrinterPort("LPT1", port, failure));
   EXPECT_EQ(failure, "no such device");
-  EXPECT_EQ(OpenPrinterPort("COM2", failure), -1);
+  EXPECT_FALSE(OpenPrinterPort("COM2", port, failure));
   EXPECT_EQ(ReadParallelStatus(1).kind, PortStatusKind::kNoDevice);
 }
 
-TEST_F(PrinterPort, DevicesAreFoundByNumberAndMustBeCharacterDevices) {
+TEST_F(PrinterPorts, DevicesAreFoundByNumberAndMustBeCharacterDevices) {
   Devices(
       {{"lp1", "/dev/null"}, {"usb/lp2", "/dev/null"}, {"ttyS3", "/dev/null"}, {"lp0", nullptr}});
   std::string failure;
   for (const char* name : {"LPT2", "LPT3", "COM4"}) {
-    const int port = OpenPrinterPort(name, failure);
-    EXPECT_GE(port, 0) << name << ": " << failure;
-    ClosePrinterPort(port);
+    PrinterPort port;
+    EXPECT_TRUE(OpenPrinterPort(name, port, failure)) << name << ": " << failure;
+    EXPECT_TRUE(ClosePrinterPort(port, true, failure));
   }
-  EXPECT_EQ(OpenPrinterPort("LPT1", failure), -1);  // a plain file stands there
+  PrinterPort port;
+  EXPECT_FALSE(OpenPrinterPort("LPT1", port, failure));  // a plain file stands there
   EXPECT_EQ(failure, "not a device");
   // A device without a printer status may print; a plain file gives none either.
   EXPECT_EQ(ReadParallelStatus(2).kind, PortStatusKind::kNoStatus);
   EXPECT_EQ(ReadParallelStatus(1).kind, PortStatusKind::kNoStatus);
 }
 
-TEST_F(PrinterPort, AFailedWriteReportsHowMuchWasWrittenAndWhy) {
+TEST_F(PrinterPorts, AFailedWriteReportsHowMuchWasWrittenAndWhy) {
   Devices({{"ttyS0", "/dev/full"}});
+  PrinterPort port;
   std::string failure;
-  const int port = OpenPrinterPort("COM1", failure);
-  ASSERT_GE(port, 0) << failure;
+  ASSERT_TRUE(OpenPrinterPort("COM1", port, failure)) << failure;
   const std::uint8_t bytes[8] = {};
   EXPECT_EQ(WritePrinterPort(port, bytes, sizeof bytes, failure), 0u);
   EXPECT_EQ(failure, "No space left on device");
-  ClosePrinterPort(port);
+  ClosePrinterPort(port, false, failure);
 }
 
 TEST(PrinterStatus, ParallelRegisterAndUsbStatusGiveThePrinterServiceBits) {

@@ -38,7 +38,10 @@ struct MemoryOutput {
               bytes.insert(bytes.end(), data, data + count);
               return count;
             },
-            [this] { open = false; }};
+            [this](bool) {
+              open = false;
+              return true;
+            }};
   }
 };
 

@@ -13,6 +13,7 @@
 #include "printing/printer_choice.h"
 #include "printing/printer_status.h"
 #include "printing/screen_dump.h"
+#include "support/file_size_limit.h"
 #include "support/scratch_directory.h"
 
 namespace solunex::printing {
@@ -113,6 +114,19 @@ TEST_F(PrintChartTest, FailuresSayWhy) {
   SetOutputPort("COM2");
   EXPECT_FALSE(PrintChart(screen, failure));
   EXPECT_EQ(failure, "short write to COM2: No space left on device");
+
+  // A full disk: the print file stays as it was, with nothing beside it.
+  std::ofstream("F0315.DAT") << "the last printout";
+  SetOutputPort("F0315.DAT");
+  {
+    testing::FileSizeLimit full(4096);
+    EXPECT_FALSE(PrintChart(screen, failure));
+  }
+  EXPECT_EQ(failure, "short write to F0315.DAT: File too large");
+  std::ifstream in("F0315.DAT", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+            "the last printout");
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 2);  // and dev
 
   SetOutputPort("../F0315.DAT");
   EXPECT_FALSE(PrintChart(screen, failure));
