@@ -76,6 +76,7 @@ int RunInTerminal() {
 int Finish(const shell::ShellOutcome& outcome) {
   std::fputs(outcome.message.c_str(), stdout);
   std::fflush(stdout);
+  if (!outcome.error.empty()) std::fprintf(stderr, "solunex: %s\n", outcome.error.c_str());
   return outcome.exitStatus;
 }
 

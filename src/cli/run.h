@@ -23,7 +23,7 @@ int Run(const Options& options, WindowRunner runInWindow, const char* const* arg
 // The whole command line: options, then the run.
 int Main(int argc, const char* const* argv, WindowRunner runInWindow = &StartWindowProgram);
 
-// Writes the outcome's message and gives its exit status.
+// Writes the outcome's message (and its error, to standard error) and gives its exit status.
 int Finish(const shell::ShellOutcome& outcome);
 
 // Runs the program on a frontend that takes over a screen (Start) and gives it back

@@ -212,7 +212,7 @@ TEST_F(GraphicsMode, ACrashOrSigtermInGraphicsModeGivesTheTerminalBack) {
     const char* name;
     int signal;
     int exitStatus;
-  } cases[] = {{"sigterm", SIGTERM, 0}, {"sigsegv", SIGSEGV, 128 + SIGSEGV}};
+  } cases[] = {{"sigterm", SIGTERM, 128 + SIGTERM}, {"sigsegv", SIGSEGV, 128 + SIGSEGV}};
   for (const auto& c : cases) {
     FakeTerminal terminal({.answers = kSixelXtermAnswers});
     ASSERT_TRUE(terminal.WaitForLogLine("ready")) << c.name;
