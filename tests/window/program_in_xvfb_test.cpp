@@ -234,6 +234,20 @@ std::optional<WindowGeometry> FindWindow(const Xvfb& xvfb) {
   return WindowGeometry{values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]};
 }
 
+// The environment of the program on the display: X11 only, SDL's own drivers, no sound.
+std::map<std::string, std::string> WindowEnvironment(const Xvfb& xvfb) {
+  return {{"DISPLAY", xvfb.Display()}, {"WAYLAND_DISPLAY", ""},      {"SDL_VIDEODRIVER", ""},
+          {"SDL_RENDER_DRIVER", ""},   {"SDL_AUDIODRIVER", "dummy"}, {"TZ", "EST5EDT"}};
+}
+
+// Waits (bounded) for the started program's window; nullopt when the program ended or no
+// window came.
+std::optional<WindowGeometry> WaitForWindow(const Xvfb& xvfb, Process& program) {
+  std::optional<WindowGeometry> window;
+  WaitFor([&] { return (window = FindWindow(xvfb)).has_value() || program.Ended(); });
+  return window;
+}
+
 TEST(ProgramInAWindow, MenuAndChartDrivenByRealKeysAndMouseThenQuit) {
   if (!OnPath("Xvfb"))
     GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it)";
@@ -243,18 +257,11 @@ TEST(ProgramInAWindow, MenuAndChartDrivenByRealKeysAndMouseThenQuit) {
   ASSERT_FALSE(xvfb.Display().empty()) << "Xvfb did not start";
   const Folder work;
   Process program({SOLUNEX_PROGRAM, "--window", "--now", "1994-06-20T09:00"}, work.Path(),
-                  {{"DISPLAY", xvfb.Display()},
-                   {"WAYLAND_DISPLAY", ""},
-                   {"SDL_VIDEODRIVER", ""},
-                   {"SDL_RENDER_DRIVER", ""},
-                   {"SDL_AUDIODRIVER", "dummy"},
-                   {"TZ", "EST5EDT"}});
+                  WindowEnvironment(xvfb));
   ASSERT_TRUE(program.Started());
 
-  std::optional<WindowGeometry> window;
-  ASSERT_TRUE(WaitFor([&] { return (window = FindWindow(xvfb)).has_value() || program.Ended(); }) &&
-              window)
-      << "no window; the program said: " << work.Read("stderr.txt");
+  const std::optional<WindowGeometry> window = WaitForWindow(xvfb, program);
+  ASSERT_TRUE(window) << "no window; the program said: " << work.Read("stderr.txt");
   // The largest whole scale of 640 x 480 that fits the screen, centred on it.
   EXPECT_EQ(window->width, 1280);
   EXPECT_EQ(window->height, 960);
@@ -339,18 +346,10 @@ TEST(ProgramInAWindow, SignalsAndALostDisplayOrWindowSaveTheProfile) {
     ASSERT_FALSE(xvfb.Display().empty()) << "Xvfb did not start";
     const Folder work;
     Process program({SOLUNEX_PROGRAM, "--window", "--now", "1994-06-20T09:00"}, work.Path(),
-                    {{"DISPLAY", xvfb.Display()},
-                     {"WAYLAND_DISPLAY", ""},
-                     {"SDL_VIDEODRIVER", ""},
-                     {"SDL_RENDER_DRIVER", ""},
-                     {"SDL_AUDIODRIVER", "dummy"},
-                     {"TZ", "EST5EDT"}});
+                    WindowEnvironment(xvfb));
     ASSERT_TRUE(program.Started());
-    std::optional<WindowGeometry> window;
-    ASSERT_TRUE(
-        WaitFor([&] { return (window = FindWindow(xvfb)).has_value() || program.Ended(); }) &&
-        window)
-        << c.name << ": no window; the program said: " << work.Read("stderr.txt");
+    const std::optional<WindowGeometry> window = WaitForWindow(xvfb, program);
+    ASSERT_TRUE(window) << c.name << ": no window; the program said: " << work.Read("stderr.txt");
     Placement placement = PlacePicture(window->width, window->height, 640, 400);
     placement.left += window->x;
     placement.top += window->y;
