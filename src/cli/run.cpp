@@ -74,6 +74,7 @@ int RunInTerminal() {
 
 int Finish(const shell::ShellOutcome& outcome) {
   const int written = WriteOutput(outcome.message);
+  if (!outcome.error.empty()) std::fprintf(stderr, "solunex: %s\n", outcome.error.c_str());
   return outcome.exitStatus != 0 ? outcome.exitStatus : written;
 }
 

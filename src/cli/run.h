@@ -23,8 +23,9 @@ int Run(const Options& options, WindowRunner runInWindow, const char* const* arg
 // The whole command line: options, then the run.
 int Main(int argc, const char* const* argv, WindowRunner runInWindow = &StartWindowProgram);
 
-// Writes the outcome's message to standard output and gives its exit status, or 1 when
-// the status is 0 and the message could not be written (WriteOutput).
+// Writes the outcome's message to standard output (and its error, to standard error) and
+// gives its exit status, or 1 when the status is 0 and the message could not be written
+// (WriteOutput).
 int Finish(const shell::ShellOutcome& outcome);
 
 // Runs the program on a frontend that takes over a screen (Start) and gives it back

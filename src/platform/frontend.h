@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace solunex::platform {
 
@@ -33,10 +34,19 @@ class Frontend {
 Frontend& CurrentFrontend();
 void SetFrontend(Frontend* frontend);
 
-// Thrown out of input polls when the user asks the program to end (Ctrl+C outside the
-// chart, SIGTERM, SIGHUP, or a key script that will not let the program finish). The
-// shell catches it and ends the run as Quit does.
-struct QuitRequest {};
+// Thrown out of input polls when the program is asked to end from outside its menus
+// (Ctrl+C outside the chart, a signal, a key script that will not let the program
+// finish, the screen lost). The shell catches it and ends the run as Quit does, the
+// profile written.
+struct QuitRequest {
+  // The signal that asked for the end (platform/end_signals.h); the run then ends with
+  // exit status 128 + the signal. 0 for none.
+  int signal = 0;
+  // Set when the frontend lost its screen (the display's connection, or the window
+  // destroyed from outside): one line for standard error, and the run ends with exit
+  // status 1.
+  std::string screenLost{};
+};
 
 // Ctrl+Break: while the chart's break handler is in force, a break sets the flag the
 // chart polls; outside the chart it ends the program like Quit.

@@ -185,12 +185,20 @@ void MainMenuColours() {
 
 ShellOutcome RunShell() {
   StartUp();
+  platform::QuitRequest ending;
   try {
     MainLoop();
-  } catch (const platform::QuitRequest&) {
+  } catch (const platform::QuitRequest& request) {
     // Ends as Quit does: the exit below restores the screen and writes the profile.
+    ending = request;
   }
-  return Exit();
+  ShellOutcome outcome = Exit();
+  if (!ending.screenLost.empty()) {
+    outcome.exitStatus = 1;
+    outcome.error = ending.screenLost;
+  }
+  if (ending.signal != 0) outcome.exitStatus = 128 + ending.signal;
+  return outcome;
 }
 
 }  // namespace solunex::shell

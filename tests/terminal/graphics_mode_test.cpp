@@ -207,12 +207,46 @@ TEST_F(GraphicsMode, KittyImagesAndTheirRemoval) {
   EXPECT_EQ(terminal.ModesAfter(), terminal.ModesBefore());
 }
 
+// SIGTSTP in graphics mode gives the terminal back (sixel display mode, motion reporting
+// off), and taking it again puts every mode and the picture back. Here nobody could
+// continue a stopped harness (its shell has no job control), so it is not stopped at all:
+// it takes the terminal again at once.
+TEST_F(GraphicsMode, AStopInGraphicsModeGivesTheTerminalBackAndTakesItAgainWhole) {
+  FakeTerminal terminal({.answers = kSixelXtermAnswers});
+  ASSERT_TRUE(terminal.WaitForLogLine("ready"));
+  ExpectedPicture picture;
+  terminal.Type("g");
+  ASSERT_TRUE(terminal.WaitForLogLine("graphics"));
+  const PlacedSequence whole = NextSixel(terminal, 0);
+  ASSERT_FALSE(whole.sequence.empty());
+
+  kill(terminal.HarnessPid(), SIGTSTP);
+  const std::size_t givenBack = terminal.WaitForText("\033[?80h", whole.end);
+  ASSERT_NE(givenBack, std::string::npos) << "sixel display mode put back";
+  const std::size_t motionOff = terminal.WaitForText("\033[?1003l", whole.end);
+  ASSERT_NE(motionOff, std::string::npos) << "motion reporting off";
+  const std::size_t motionOn = terminal.WaitForText("\033[?1003h", motionOff);
+  ASSERT_NE(motionOn, std::string::npos) << "motion reporting on again";
+  const std::size_t scrolling = terminal.WaitForText("\033[?80l", givenBack);
+  ASSERT_NE(scrolling, std::string::npos) << "sixel scrolling on again";
+  const PlacedSequence again = NextSixel(terminal, scrolling);
+  ExpectImage(again, DecodeSixel, kWholePicture, picture, kSixelTolerance, "the picture again");
+  // The mouse still moves in picture pixels.
+  terminal.Type("\033[<35;11;11M");
+  terminal.Type("\033[<35;14;12M");
+  EXPECT_TRUE(terminal.WaitForLogLine("mouse 1 30 20"));
+
+  terminal.Type("q");
+  ASSERT_TRUE(terminal.WaitForExit());
+  EXPECT_EQ(terminal.ModesAfter(), terminal.ModesBefore());
+}
+
 TEST_F(GraphicsMode, ACrashOrSigtermInGraphicsModeGivesTheTerminalBack) {
   const struct {
     const char* name;
     int signal;
     int exitStatus;
-  } cases[] = {{"sigterm", SIGTERM, 0}, {"sigsegv", SIGSEGV, 128 + SIGSEGV}};
+  } cases[] = {{"sigterm", SIGTERM, 128 + SIGTERM}, {"sigsegv", SIGSEGV, 128 + SIGSEGV}};
   for (const auto& c : cases) {
     FakeTerminal terminal({.answers = kSixelXtermAnswers});
     ASSERT_TRUE(terminal.WaitForLogLine("ready")) << c.name;

@@ -51,7 +51,7 @@ TEST(TranslateFunctionKey, GivesThePcScanCodes) {
   }
 }
 
-TEST(TranslateCharacter, GivesPlainCodesAltLettersAndTheBreak) {
+TEST(TranslateCharacter, GivesPlainCodesCodePage437LettersAndTheBreak) {
   const struct {
     char32_t character;
     PcKey key;
@@ -65,13 +65,17 @@ TEST(TranslateCharacter, GivesPlainCodesAltLettersAndTheBreak) {
       {0x7F, Plain(8)},  // the Backspace of most terminals
       {U'\x1B', Plain(27)},
       {3, {PcKey::Kind::kBreak, 3}},
-      // Alt with the eighth bit set: Alt+a as U+00E1, Alt+X as U+00D8.
-      {0xE1, Extended(scan::AltLetter('a'))},
-      {0xD8, Extended(scan::kAltX)},
-      {0xF1, Extended(scan::AltLetter('q'))},
-      {0xB1, kNothing},  // Alt+1
+      // Letters beyond ASCII are typed text, as their code-page-437 bytes, never Alt
+      // keys (U+00F1 is also the eighth-bit form of Alt+q).
+      {U'ñ', Plain(164)},
+      {U'á', Plain(160)},
+      {U'É', Plain(144)},
+      {U'Ø', kNothing},  // code page 437 has no place for it
+      {0xB1, Plain(241)},  // ±
       {0, kNothing},
-      {U'☺', kNothing},
+      {U'☺', kNothing},  // a glyph of the control range is no key
+      {U'⌂', kNothing},
+      {U'€', kNothing},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(TranslateCharacter(c.character), c.key) << "U+" << std::hex << int(c.character);

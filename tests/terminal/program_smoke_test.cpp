@@ -97,8 +97,9 @@ TEST_F(ProgramInTmux, EveryWayOutRestoresTheTerminal) {
     const char* keys;  // typed, or empty to send a signal
     int signal;
   };
-  const Way ways[] = {{"quit", "H", 0}, {"ctrlc", "C-c", 0}, {"term", "", SIGTERM},
-                      {"hup", "", SIGHUP}, {"segv", "", SIGSEGV}};
+  const Way ways[] = {{"quit", "H", 0},         {"ctrlc", "C-c", 0},       {"term", "", SIGTERM},
+                      {"hup", "", SIGHUP},       {"int", "", SIGINT},       {"quit-signal", "", SIGQUIT},
+                      {"usr1", "", SIGUSR1},     {"pipe", "", SIGPIPE},     {"segv", "", SIGSEGV}};
   for (const Way& way : ways) {
     const auto session = Start(way.name);
     if (way.signal == 0) {
@@ -110,7 +111,8 @@ TEST_F(ProgramInTmux, EveryWayOutRestoresTheTerminal) {
     }
     ExpectTerminalGivenBack(*session);
     if (way.signal != SIGSEGV) {
-      EXPECT_EQ(session->ExitStatus(), 0) << way.name;
+      // A signal's end tells the signal: 128 + its number.
+      EXPECT_EQ(session->ExitStatus(), way.signal == 0 ? 0 : 128 + way.signal) << way.name;
       // Ended as Quit does: the profile is written.
       std::ifstream profile(server_->Folder() / "userpro.fil");
       std::string line;

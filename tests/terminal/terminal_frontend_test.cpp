@@ -92,7 +92,7 @@ TEST_F(TerminalFrontendInTmux, KeysArriveAsPcCodes) {
       {"M-x", "0 45"},  {"M-Q", "0 16"},  {"F1", "0 59"},      {"F10", "0 68"},
       {"Escape", "27"}, {"Enter", "13"},  {"BSpace", "8"},     {"Tab", "9"},
       {"BTab", "0 15"}, {"a", "97"},      {"Z", "90"},         {"'~'", "126"},
-      {"Escape", "27"}, {"x", "120"},
+      {"Escape", "27"}, {"x", "120"},    {"'ñ'", "164"},
   };
   for (const auto& c : cases) EXPECT_EQ(session->Press(c.key), c.logged) << "key " << c.key;
 }
@@ -218,10 +218,21 @@ TEST_F(TerminalFrontendInTmux, EveryWayOutGivesTheTerminalBack) {
       {"quit-key", "q", 0, "end", 0},
       {"exit", "e", 0, "101", 5},
       {"ctrl-c", "C-c", 0, "quit", 0},
-      {"sigterm", nullptr, SIGTERM, "quit", 0},
-      {"sighup", nullptr, SIGHUP, "quit", 0},
+      // Every signal whose default action ends the process asks the run to end.
+      {"sigterm", nullptr, SIGTERM, "quit", 128 + SIGTERM},
+      {"sighup", nullptr, SIGHUP, "quit", 128 + SIGHUP},
+      {"sigint", nullptr, SIGINT, "quit", 128 + SIGINT},
+      {"sigquit", nullptr, SIGQUIT, "quit", 128 + SIGQUIT},
+      {"sigusr1", nullptr, SIGUSR1, "quit", 128 + SIGUSR1},
+      {"sigusr2", nullptr, SIGUSR2, "quit", 128 + SIGUSR2},
+      {"sigalrm", nullptr, SIGALRM, "quit", 128 + SIGALRM},
+      {"sigpipe", nullptr, SIGPIPE, "quit", 128 + SIGPIPE},
+      {"sigxcpu", nullptr, SIGXCPU, "quit", 128 + SIGXCPU},
+      {"sigrtmin", nullptr, SIGRTMIN, "quit", 128 + SIGRTMIN},
+      // A crash gives the terminal back and ends as the signal would have.
       {"sigsegv", nullptr, SIGSEGV, "104", 128 + SIGSEGV},
       {"sigabrt", nullptr, SIGABRT, "104", 128 + SIGABRT},
+      {"sigtrap", nullptr, SIGTRAP, "104", 128 + SIGTRAP},
   };
   // All sessions run side by side; each hides the cursor first, so that showing it again
   // is part of giving the terminal back.
@@ -288,13 +299,57 @@ TEST_F(TerminalFrontendInTmux, GraphicsAsSymbolsWithTheHintThenTheTextScreenWhol
   EXPECT_TRUE(
       WaitFor([&] { return session->Capture().RowText(29).starts_with(kTmuxSymbolsHint); }));
 
-  session->Resize(80, 25);
+  // Back to the text screen in the larger terminal: nothing of the picture stays beside
+  // or below the 80 x 25 screen.
   ASSERT_EQ(session->Press("x"), "120");
+  ASSERT_TRUE(WaitFor([&] { return session->Capture().RowText(1) == "║☺►◄║"; }));
+  const StyledScreen larger = session->Capture();
+  for (int row = 0; row < 30; ++row) {
+    for (int column = 0; column < 100; ++column) {
+      if (row < 25 && column < 80) continue;
+      ASSERT_EQ(larger.At(row, column).glyph, " ") << "at " << row << "," << column;
+    }
+  }
+  EXPECT_EQ(larger.At(24, 79).glyph, "*");
+
+  session->Resize(80, 25);
   ASSERT_TRUE(WaitFor([&] { return session->Capture().RowText(1) == "║☺►◄║"; }));
   const StyledScreen text = session->Capture();
   EXPECT_FALSE(text.Contains(kTmuxSymbolsHint));
   EXPECT_TRUE(text.Contains("Terminal test pattern"));
   EXPECT_EQ(text.At(24, 79).glyph, "*");
+}
+
+// Stopped (SIGTSTP) under a shell with job control and continued with fg: the terminal is
+// the shell's while the harness is stopped, and every mode comes back after.
+TEST_F(TerminalFrontendInTmux, AStopGivesTheTerminalBackAndFgTakesItAgainWhole) {
+  constexpr int kMotion = 35;
+  constexpr const char* kModesTaken = "1 1 1 1 1 1";
+  HarnessSession session(*server, "stop", {}, "bash --norc --noprofile -i");
+  // The harness's command line, typed to the shell as one word for tmux.
+  std::string typed = "'";
+  typed.append(TERMINAL_HARNESS).append(" ").append((server->Folder() / "stop.log").string());
+  session.SendKeys(typed.append("' Enter"));
+  ASSERT_TRUE(session.WaitUntilReady());
+  ASSERT_TRUE(WaitFor([&] { return session.Format(kModesFormat) == kModesTaken; }));
+
+  kill(session.Pid(), SIGTSTP);
+  EXPECT_TRUE(WaitFor([&] { return session.Format(kModesFormat) == kModesAsFound; }))
+      << session.Format(kModesFormat);
+  EXPECT_TRUE(WaitFor([&] { return session.Capture().Contains("Stopped"); }));
+
+  session.SendKeys("fg Enter");
+  EXPECT_TRUE(WaitFor([&] { return session.Format(kModesFormat) == kModesTaken; }))
+      << session.Format(kModesFormat);
+  EXPECT_TRUE(WaitFor([&] { return session.Capture().RowText(1) == "║☺►◄║"; }));
+  EXPECT_EQ(session.Capture().At(24, 79).glyph, "*");
+  EXPECT_EQ(session.Press("Down"), "0 80");
+  // Motion without a button is reported again.
+  session.SendBytes(MouseReport(kMotion, 10, 10));
+  const std::size_t seen = session.Log().size();
+  session.SendBytes(MouseReport(kMotion, 11, 10));
+  EXPECT_EQ(session.NextLogLine(seen), "mouse 1 8 0");
+  EXPECT_EQ(session.Press("q"), "113");
 }
 
 TEST_F(TerminalFrontendInTmux, CtrlCInGraphicsModeGivesTheTerminalBack) {

@@ -42,6 +42,7 @@ constexpr auto kWaitStep = std::chrono::milliseconds(20);
 constexpr int kYellow = 14;
 constexpr int kBrown = 6;
 constexpr int kRed = 4;
+constexpr int kWhite = 15;
 
 bool OnPath(const std::string& program) {
   return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
@@ -112,6 +113,7 @@ class Process {
   Process& operator=(const Process&) = delete;
 
   bool Started() const { return pid_ > 0; }
+  void Signal(int signal) const { kill(pid_, signal); }
   bool Ended() {
     if (status_) return true;
     int status = 0;
@@ -170,6 +172,8 @@ class Xvfb {
     if (!number.empty()) display_ = ":" + number;
   }
   const std::string& Display() const { return display_; }
+  // Ends the server, as when the display goes away under its clients.
+  void Stop() { process_.reset(); }
 
   // Runs an X client on this display and returns its standard output.
   std::string Run(const std::string& command) const {
@@ -208,10 +212,17 @@ struct WindowGeometry {
   int x = 0, y = 0, width = 0, height = 0;
 };
 
-std::optional<WindowGeometry> FindWindow(const Xvfb& xvfb) {
+// The program's window's X id; empty when it has none.
+std::string WindowId(const Xvfb& xvfb) {
   std::istringstream ids(xvfb.Run("xdotool search --name '^Solunex$'"));
   std::string id;
-  if (!(ids >> id)) return std::nullopt;
+  ids >> id;
+  return id;
+}
+
+std::optional<WindowGeometry> FindWindow(const Xvfb& xvfb) {
+  const std::string id = WindowId(xvfb);
+  if (id.empty()) return std::nullopt;
   std::istringstream shell(xvfb.Run("xdotool getwindowgeometry --shell " + id));
   std::map<std::string, int> values;
   for (std::string line; std::getline(shell, line);) {
@@ -223,6 +234,20 @@ std::optional<WindowGeometry> FindWindow(const Xvfb& xvfb) {
   return WindowGeometry{values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]};
 }
 
+// The environment of the program on the display: X11 only, SDL's own drivers, no sound.
+std::map<std::string, std::string> WindowEnvironment(const Xvfb& xvfb) {
+  return {{"DISPLAY", xvfb.Display()}, {"WAYLAND_DISPLAY", ""},      {"SDL_VIDEODRIVER", ""},
+          {"SDL_RENDER_DRIVER", ""},   {"SDL_AUDIODRIVER", "dummy"}, {"TZ", "EST5EDT"}};
+}
+
+// Waits (bounded) for the started program's window; nullopt when the program ended or no
+// window came.
+std::optional<WindowGeometry> WaitForWindow(const Xvfb& xvfb, Process& program) {
+  std::optional<WindowGeometry> window;
+  WaitFor([&] { return (window = FindWindow(xvfb)).has_value() || program.Ended(); });
+  return window;
+}
+
 TEST(ProgramInAWindow, MenuAndChartDrivenByRealKeysAndMouseThenQuit) {
   if (!OnPath("Xvfb"))
     GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it)";
@@ -232,18 +257,11 @@ TEST(ProgramInAWindow, MenuAndChartDrivenByRealKeysAndMouseThenQuit) {
   ASSERT_FALSE(xvfb.Display().empty()) << "Xvfb did not start";
   const Folder work;
   Process program({SOLUNEX_PROGRAM, "--window", "--now", "1994-06-20T09:00"}, work.Path(),
-                  {{"DISPLAY", xvfb.Display()},
-                   {"WAYLAND_DISPLAY", ""},
-                   {"SDL_VIDEODRIVER", ""},
-                   {"SDL_RENDER_DRIVER", ""},
-                   {"SDL_AUDIODRIVER", "dummy"},
-                   {"TZ", "EST5EDT"}});
+                  WindowEnvironment(xvfb));
   ASSERT_TRUE(program.Started());
 
-  std::optional<WindowGeometry> window;
-  ASSERT_TRUE(WaitFor([&] { return (window = FindWindow(xvfb)).has_value() || program.Ended(); }) &&
-              window)
-      << "no window; the program said: " << work.Read("stderr.txt");
+  const std::optional<WindowGeometry> window = WaitForWindow(xvfb, program);
+  ASSERT_TRUE(window) << "no window; the program said: " << work.Read("stderr.txt");
   // The largest whole scale of 640 x 480 that fits the screen, centred on it.
   EXPECT_EQ(window->width, 1280);
   EXPECT_EQ(window->height, 960);
@@ -295,6 +313,84 @@ TEST(ProgramInAWindow, MenuAndChartDrivenByRealKeysAndMouseThenQuit) {
   ASSERT_TRUE(WaitFor([&] { return program.Ended(); })) << "the program did not end";
   EXPECT_EQ(program.ExitStatus(), 0) << work.Read("stderr.txt");
   EXPECT_EQ(work.Read("userpro.fil").substr(0, 14), "A A A  46 LPT1");
+}
+
+// A signal, the display gone or the window destroyed from outside, after the printer
+// choice was changed: the profile keeps the change, and the end is told by the exit
+// status (128 + the signal; 1 with one line of our own for a lost display or window).
+TEST(ProgramInAWindow, SignalsAndALostDisplayOrWindowSaveTheProfile) {
+  if (!OnPath("Xvfb"))
+    GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it)";
+  ASSERT_TRUE(OnPath("xdotool") && OnPath("import"))
+      << "xdotool and ImageMagick's import are needed; scripts/install-deps.sh installs them";
+  enum class Way { kSignal, kStopServer, kKillClient, kDestroyWindow };
+  struct Case {
+    const char* name;
+    Way way;
+    int signal;
+    int exitStatus;
+    const char* message;  // what standard error says, or empty for nothing at all
+  };
+  const Case cases[] = {
+      {"SIGHUP", Way::kSignal, SIGHUP, 128 + SIGHUP, ""},
+      {"SIGTERM", Way::kSignal, SIGTERM, 128 + SIGTERM, ""},
+      {"SIGINT", Way::kSignal, SIGINT, 128 + SIGINT, ""},
+      {"SIGUSR1", Way::kSignal, SIGUSR1, 128 + SIGUSR1, ""},
+      {"X server ended", Way::kStopServer, 0, 1, "solunex: the connection to the display "},
+      {"xdotool windowkill", Way::kKillClient, 0, 1, "solunex: the connection to the display "},
+      {"window destroyed", Way::kDestroyWindow, 0, 1,
+       "solunex: the window was destroyed from outside"},
+  };
+  for (const Case& c : cases) {
+    Xvfb xvfb;
+    ASSERT_FALSE(xvfb.Display().empty()) << "Xvfb did not start";
+    const Folder work;
+    Process program({SOLUNEX_PROGRAM, "--window", "--now", "1994-06-20T09:00"}, work.Path(),
+                    WindowEnvironment(xvfb));
+    ASSERT_TRUE(program.Started());
+    const std::optional<WindowGeometry> window = WaitForWindow(xvfb, program);
+    ASSERT_TRUE(window) << c.name << ": no window; the program said: " << work.Read("stderr.txt");
+    Placement placement = PlacePicture(window->width, window->height, 640, 400);
+    placement.left += window->x;
+    placement.top += window->y;
+    // Item F, the second printer model (ATT 475), the second port (LPT2).
+    const auto printerLineShows = [&](const std::string& text) {
+      const Shot shot = xvfb.Screenshot();
+      for (int row = 0; row < 25; ++row) {
+        if (ReadTextRow(shot, placement, row, kWhite, kBrown).find(text) != std::string::npos)
+          return true;
+      }
+      return false;
+    };
+    ASSERT_TRUE(WaitFor([&] { return printerLineShows("Epson MX-80"); })) << c.name;
+    xvfb.Run("xdotool key f b b");
+    ASSERT_TRUE(WaitFor([&] { return printerLineShows("ATT 475 \xAF LPT2"); })) << c.name;
+
+    switch (c.way) {
+      case Way::kSignal:
+        program.Signal(c.signal);
+        break;
+      case Way::kStopServer:
+        xvfb.Stop();
+        break;
+      case Way::kKillClient:
+        xvfb.Run("xdotool windowkill " + WindowId(xvfb));
+        break;
+      case Way::kDestroyWindow:
+        xvfb.Run(std::string(DESTROY_WINDOW) + " " + WindowId(xvfb));
+        break;
+    }
+    ASSERT_TRUE(WaitFor([&] { return program.Ended(); })) << c.name << ": the program did not end";
+    EXPECT_EQ(program.ExitStatus(), c.exitStatus) << c.name;
+    const std::string error = work.Read("stderr.txt");
+    if (c.message[0] == '\0') {
+      EXPECT_EQ(error, "") << c.name;
+    } else {
+      EXPECT_EQ(error.rfind(c.message, 0), 0u) << c.name << ": " << error;
+      EXPECT_EQ(error.find('\n'), error.size() - 1) << c.name << ": not one line: " << error;
+    }
+    EXPECT_EQ(work.Read("userpro.fil").substr(0, 14), "A A A   1 LPT2") << c.name;
+  }
 }
 
 TEST(ProgramInAWindow, WithoutADisplaySaysSoAndEndsWithStatus2) {

@@ -213,6 +213,14 @@ void RefitGraphicsScreen() {
   ShowWhole();
 }
 
+void ResumeGraphicsScreen() {
+  if (!shown) return;
+  if (output.protocol == PictureProtocol::kSixel) {
+    SendToTerminal(ForPixelTerminal(kSixelScrolling));
+  }
+  RefitGraphicsScreen();
+}
+
 void LeaveGraphicsScreen() {
   if (!shown) return;
   SendToTerminal(RemovalText());

@@ -38,6 +38,9 @@ void EnterGraphicsScreen();
 void PresentGraphicsScreen(bool force);
 // After a change of the terminal's size: the picture again, whole, at the new size.
 void RefitGraphicsScreen();
+// After the terminal was given back for a while (GraphicsScreenResetText sent): its
+// modes and the picture again, whole.
+void ResumeGraphicsScreen();
 // Removes the picture and puts back the modes graphics changed; the text screen must
 // then be drawn whole.
 void LeaveGraphicsScreen();

@@ -2,16 +2,17 @@
 
 #include <curses.h>
 
+#include "platform/cp437.h"
 #include "platform/keys.h"
 
 namespace solunex::platform::terminal {
 namespace {
 
 constexpr char32_t kDelete = 0x7F;
-constexpr char32_t kMetaBit = 0x80;
+constexpr char32_t kFirstBeyondAscii = 0x80;
 
 PcKey AltLetterKey(char32_t character) {
-  if (character > 0x7F) return {};
+  if (character >= kFirstBeyondAscii) return {};
   const int scanCode = scan::AltLetter(static_cast<char>(character));
   return scanCode != 0 ? ExtendedKey(scanCode) : PcKey{};
 }
@@ -58,8 +59,11 @@ PcKey TranslateCharacter(char32_t character) {
   if (character == key::kCtrlC) return {PcKey::Kind::kBreak, key::kCtrlC};
   if (character == kDelete) return PlainKey(key::kBackspace);
   if (character >= 1 && character < kDelete) return PlainKey(static_cast<int>(character));
-  if (character > kMetaBit && character <= 0xFF) return AltLetterKey(character - kMetaBit);
-  return {};
+  if (character < kFirstBeyondAscii) return {};
+  // A letter beyond ASCII is typed text: its byte of code page 437 where it has one from
+  // 128 up (the glyphs of the control range are no keys).
+  const int byte = UnicodeToCp437(character);
+  return byte >= static_cast<int>(kFirstBeyondAscii) ? PlainKey(byte) : PcKey{};
 }
 
 PcKey TranslateAfterEscape(char32_t character) {

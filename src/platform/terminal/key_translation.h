@@ -12,8 +12,10 @@ namespace solunex::platform::terminal {
 // which identifies the keys whose codes differ between terminals (Ctrl+arrows).
 PcKey TranslateFunctionKey(int keyCode, std::string_view name);
 
-// A character typed on its own. The Alt+letter form that sets the eighth bit (Alt+a as
-// U+00E1) is an Alt key; other characters beyond ASCII mean nothing.
+// A character typed on its own. One beyond ASCII is typed text, its code-page-437 byte
+// (ñ is 164), or nothing where code page 437 has no place for it from 128 up. Alt comes
+// only with Esc before the letter (TranslateAfterEscape): in a UTF-8 terminal a letter
+// with the eighth bit set (Alt+a as U+00E1) cannot be told from the accented letter typed.
 PcKey TranslateCharacter(char32_t character);
 
 // A character that arrived right after Esc: a letter makes Alt+letter; anything else gives

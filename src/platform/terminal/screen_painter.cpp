@@ -160,6 +160,8 @@ void StopPainter() {
 }
 
 void InvalidatePainting() {
+  // Blank first: a picture or a message may have used cells beyond the 80 x 25 screen.
+  erase();
   drawnValid = false;
   showingSizeMessage = false;
   clearok(curscr, TRUE);

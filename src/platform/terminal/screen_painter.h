@@ -17,7 +17,8 @@ bool StartPainter(bool coloursAllowed);
 bool PaletteChanged();
 void StopPainter();
 
-// The next drawing redraws every cell (after a resize, or when the screen was lost).
+// The next drawing redraws every cell (after a resize, or when the screen was lost or
+// used for a picture); every cell of the terminal beyond the screen is blank again.
 void InvalidatePainting();
 bool TerminalTooSmall();
 // Brings the terminal up to date with video memory and shows it.

@@ -18,6 +18,7 @@
 #include "platform/terminal/picture_output.h"
 #include "platform/terminal/screen_painter.h"
 #include "platform/terminal/terminal_input.h"
+#include "platform/terminal/terminal_output.h"
 #include "platform/terminal/terminal_signals.h"
 #include "platform/video.h"
 
@@ -197,20 +198,50 @@ void TerminalFrontend::Pause(int milliseconds) {
   napms(milliseconds);
 }
 
-bool TerminalFrontend::TakeSignals() {
-  if (EndRequested()) throw QuitRequest{};
+void TerminalFrontend::TakeSignals() {
+  if (const int signal = EndRequest(); signal != 0) throw QuitRequest{signal};
+  if (TakeStopRequest()) {
+    Suspend();
+    StopAsTheSignalWould();
+    TakeContinued();
+    Resume();
+  }
+  // Continued after a stop that could not be seen coming (SIGSTOP): the shell may have
+  // changed any mode meanwhile.
+  if (TakeContinued()) {
+    Suspend();
+    Resume();
+  }
   if (TakeResize()) FollowWindowSize();
-  if (!TakeInterrupt()) return false;
-  RequestUserBreak();
-  return true;
+}
+
+void TerminalFrontend::Suspend() {
+  SendToTerminal(GraphicsScreenResetText());
+  if (mouse_) StopMouse();
+  SendToTerminal(CursorStyleResetText());
+  ForgetCursorShape();
+  def_prog_mode();
+  endwin();
+}
+
+void TerminalFrontend::Resume() {
+  // Curses puts back its own modes (the terminal's modes, the alternate screen, the
+  // keypad, the cursor's visibility, its mouse reporting) with the next refresh.
+  clearok(curscr, TRUE);
+  refresh();
+  if (mouse_) mouse_ = StartMouse();
+  SetMousePresent(mouse_);
+  InvalidatePainting();
+  ResumeGraphicsScreen();
+  Show(true);
 }
 
 bool TerminalFrontend::DeliverPending(bool forceShow) {
-  const bool userBreak = TakeSignals();
+  TakeSignals();
   Show(forceShow);
   // Only the text screen needs the full 80 x 25; a picture fits any size.
   const bool discard = !GraphicsScreenShown() && TerminalTooSmall();
-  return ReadTerminalInput(discard) || userBreak;
+  return ReadTerminalInput(discard);
 }
 
 void TerminalFrontend::Show(bool force) {

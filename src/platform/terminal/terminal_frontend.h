@@ -2,8 +2,10 @@
 // graphics mode the framebuffer (as pixels where the terminal can show them, else as
 // symbols; platform/terminal/graphics_screen.h), and turns the terminal's keys and mouse
 // into PC keys and mouse events. It takes the terminal over in Start and gives it back,
-// exactly as it was found, in Stop: on a normal end, on a request to end (SIGTERM,
-// SIGHUP, Ctrl+C outside the chart), at exit, and on a crash, in graphics mode too.
+// exactly as it was found, in Stop: on a normal end, on a request to end (a signal of
+// platform/end_signals.h, Ctrl+C outside the chart), at exit, and on a crash, in graphics
+// mode too. A stop (SIGTSTP) gives it back for as long as the process is stopped; when the
+// process continues (SIGCONT) every mode it set is put back and the screen drawn whole.
 #pragma once
 
 #include <termios.h>
@@ -33,9 +35,10 @@ class TerminalFrontend final : public Frontend {
   // Gives the terminal back as it was found. Does nothing when not started.
   void Stop();
 
-  // Also throws QuitRequest after SIGTERM or SIGHUP, or when the terminal has gone away;
-  // Ctrl+C (or SIGINT) is a user break. In graphics mode the mouse's motion is in
-  // picture pixels (cells moved times the picture pixels a cell shows).
+  // Also throws QuitRequest, with the signal, after a signal that asks the run to end
+  // (SIGTERM, SIGHUP, SIGINT, ...), or without one when the terminal has gone away; a
+  // typed Ctrl+C is a user break. In graphics mode the mouse's motion is in picture
+  // pixels (cells moved times the picture pixels a cell shows).
   void PollInput(bool wait) override;
   // In graphics mode sends what changed, at most every few tens of milliseconds while
   // drawing goes on; a poll that waits, and a pause, send it at once.
@@ -48,8 +51,13 @@ class TerminalFrontend final : public Frontend {
   void Pause(int milliseconds) override;
 
  private:
-  // Takes up the noted signals; true when a user break was requested.
-  bool TakeSignals();
+  // Takes up the noted signals: throws QuitRequest for a request to end, stops and
+  // continues, follows the window's size.
+  void TakeSignals();
+  // Gives the terminal back as it was found for a while, curses kept.
+  void Suspend();
+  // Takes it over again after Suspend: every mode, and the screen whole.
+  void Resume();
   // Takes up signals, shows the screen (at once when forced) and posts the input that
   // has arrived; true when anything was posted.
   bool DeliverPending(bool forceShow);

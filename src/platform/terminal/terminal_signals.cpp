@@ -10,15 +10,17 @@
 #include <cstddef>
 #include <cstring>
 
+#include "platform/end_signals.h"
+
 namespace solunex::platform::terminal {
 namespace {
 
-constexpr std::array kRequestSignals = {SIGTERM, SIGHUP, SIGINT, SIGWINCH};
-constexpr std::array kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr std::array kTerminalSignals = {SIGWINCH, SIGTSTP, SIGCONT};
+constexpr std::array kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
 
-volatile std::sig_atomic_t endRequested = 0;
-volatile std::sig_atomic_t interrupted = 0;
 volatile std::sig_atomic_t resized = 0;
+volatile std::sig_atomic_t stopAsked = 0;
+volatile std::sig_atomic_t continued = 0;
 
 // What the crash handler needs, prepared beforehand so that it only copies bytes.
 int crashInputFd = -1;
@@ -41,16 +43,16 @@ alignas(16) char crashStack[64 * 1024];
 stack_t previousStack{};
 bool stackReplaced = false;
 
-void NoteRequest(int signal) {
+void NoteTerminalSignal(int signal) {
   switch (signal) {
-    case SIGINT:
-      interrupted = 1;
-      break;
     case SIGWINCH:
       resized = 1;
       break;
+    case SIGTSTP:
+      stopAsked = 1;
+      break;
     default:
-      endRequested = 1;
+      continued = 1;
   }
 }
 
@@ -78,20 +80,30 @@ void Install(int signal, void (*handler)(int), int flags) {
   if (sigaction(signal, &action, &previous[signal]) == 0) replaced[signal] = true;
 }
 
-sigset_t RequestSignalSet() {
-  sigset_t set;
-  sigemptyset(&set);
-  for (int signal : kRequestSignals) sigaddset(&set, signal);
+sigset_t NotedSignalSet() {
+  sigset_t set = EndSignalSet();
+  for (int signal : kTerminalSignals) sigaddset(&set, signal);
   return set;
+}
+
+bool AnyNoted() {
+  return EndSignal() != 0 || resized != 0 || stopAsked != 0 || continued != 0;
+}
+
+bool Take(volatile std::sig_atomic_t& flag) {
+  const bool taken = flag != 0;
+  flag = 0;
+  return taken;
 }
 
 }  // namespace
 
 void InstallRequestHandlers() {
-  endRequested = 0;
-  interrupted = 0;
   resized = 0;
-  for (int signal : kRequestSignals) Install(signal, NoteRequest, SA_RESTART);
+  stopAsked = 0;
+  continued = 0;
+  InstallEndSignalHandlers();
+  for (int signal : kTerminalSignals) Install(signal, NoteTerminalSignal, SA_RESTART);
 }
 
 void InstallCrashHandlers(int inputFd, int outputFd, const termios& savedModes,
@@ -118,6 +130,7 @@ void SetCrashResetText(const std::string& resetText) {
 }
 
 void RestoreSignalHandlers() {
+  RestoreEndSignalHandlers();
   for (int signal = 1; signal < NSIG; ++signal) {
     if (!replaced[signal]) continue;
     sigaction(signal, &previous[signal], nullptr);
@@ -130,31 +143,41 @@ void RestoreSignalHandlers() {
   crashInputFd = crashOutputFd = -1;
 }
 
-bool EndRequested() {
-  return endRequested != 0;
-}
-
-bool TakeInterrupt() {
-  const bool taken = interrupted != 0;
-  interrupted = 0;
-  return taken;
+int EndRequest() {
+  return EndSignal();
 }
 
 bool TakeResize() {
-  const bool taken = resized != 0;
-  resized = 0;
-  return taken;
+  return Take(resized);
+}
+
+bool TakeStopRequest() {
+  return Take(stopAsked);
+}
+
+bool TakeContinued() {
+  return Take(continued);
+}
+
+void StopAsTheSignalWould() {
+  struct sigaction ours {};
+  struct sigaction standard {};
+  standard.sa_handler = SIG_DFL;
+  sigemptyset(&standard.sa_mask);
+  if (sigaction(SIGTSTP, &standard, &ours) != 0) return;
+  raise(SIGTSTP);
+  sigaction(SIGTSTP, &ours, nullptr);
 }
 
 WaitResult WaitForTerminal(int terminalFd, int timeoutMilliseconds) {
   // The noted signals stay blocked between looking at their flags and the wait, and
   // ppoll lets them in atomically: one that arrives in between still ends the wait.
-  const sigset_t blocked = RequestSignalSet();
+  const sigset_t blocked = NotedSignalSet();
   sigset_t open;
   pthread_sigmask(SIG_BLOCK, &blocked, &open);
   pollfd terminal{terminalFd, POLLIN, 0};
   int ready = 0;
-  if (endRequested == 0 && interrupted == 0 && resized == 0) {
+  if (!AnyNoted()) {
     timespec timeout{timeoutMilliseconds / 1000, (timeoutMilliseconds % 1000) * 1000000L};
     ready = ppoll(&terminal, 1, timeoutMilliseconds < 0 ? nullptr : &timeout, &open);
   }

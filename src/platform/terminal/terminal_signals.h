@@ -1,8 +1,10 @@
-// Signals while the terminal frontend runs. Requests to end (SIGTERM, SIGHUP), an
-// interrupt (SIGINT) and a change of the window size (SIGWINCH) are only noted by their
-// handlers and taken up by the next input poll. A crash signal (SIGSEGV, SIGBUS, SIGFPE,
-// SIGILL, SIGABRT) gives the terminal back on the spot, with async-signal-safe calls
-// only, and is raised again with its default action.
+// Signals while the terminal frontend runs. Requests to end (every signal of
+// platform/end_signals.h: SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, ...), a change of the
+// window size (SIGWINCH), a request to stop (SIGTSTP) and the continuation after a stop
+// (SIGCONT) are only noted by their handlers and taken up by the next input poll. A crash
+// signal (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS) gives the terminal
+// back on the spot, with async-signal-safe calls only, and is raised again with its
+// default action.
 #pragma once
 
 #include <termios.h>
@@ -24,11 +26,15 @@ void SetCrashResetText(const std::string& resetText);
 // Puts back every handler these functions replaced.
 void RestoreSignalHandlers();
 
-// Whether a request to end the run has arrived.
-bool EndRequested();
-// Take (and clear) a noted interrupt or window size change.
-bool TakeInterrupt();
+// The signal that asked the run to end; 0 for none.
+int EndRequest();
+// Take (and clear) a noted window size change, request to stop, or continuation.
 bool TakeResize();
+bool TakeStopRequest();
+bool TakeContinued();
+// Stops the process as SIGTSTP's default action does (not at all where the process group
+// has nobody to continue it); returns once continued.
+void StopAsTheSignalWould();
 
 enum class WaitResult { kReady, kClosed };
 // Waits until the terminal has input, a noted signal arrives or the timeout passes

@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/end_signals.h"
 #include "platform/graphics/framebuffer.h"
 #include "platform/input.h"
 #include "platform/video.h"
+#include "platform/window/display_watch.h"
 #include "platform/window/key_translation.h"
 #include "platform/window/tone.h"
 
@@ -104,6 +106,9 @@ bool WindowFrontend::Start(std::string& error) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Signals are ours (platform/end_signals.h): SDL would turn only SIGINT and SIGTERM
+  // into a close, and leave SIGHUP and the others to end the process unsaved.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = "--window cannot open a window (DISPLAY=" + ValueOf("DISPLAY") +
             ", WAYLAND_DISPLAY=" + ValueOf("WAYLAND_DISPLAY") + "): " + SDL_GetError();
@@ -125,6 +130,8 @@ bool WindowFrontend::Start(std::string& error) {
     Release();
     return false;
   }
+  WatchDisplay(window_);
+  InstallEndSignalHandlers();
   SDL_SetWindowMinimumSize(window_, kPictureWidth, kPictureRows);
   SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
   SDL_StartTextInput();
@@ -148,7 +155,11 @@ void WindowFrontend::Stop() {
   running_ = false;
   SetMousePresent(false);
   StopTone();
-  Release();
+  RestoreEndSignalHandlers();
+  StopWatchingDisplay();
+  // A lost display or window is left alone: SDL's teardown would wait for answers that
+  // never come. The process ends next.
+  if (NotedDisplayLoss() == DisplayLoss::kNone) Release();
 }
 
 void WindowFrontend::Release() {
@@ -170,6 +181,7 @@ void WindowFrontend::PollInput(bool wait) {
     if (wait) throw QuitRequest{};
     return;
   }
+  EndWhenAsked();
   if (closed_) throw QuitRequest{};
   if (!wait) {
     if (SDL_GetTicks64() - presentedAt_ >= kNoWaitPresentMilliseconds) Refresh();
@@ -180,7 +192,17 @@ void WindowFrontend::PollInput(bool wait) {
     Refresh();
     if (DeliverEvents()) return;
     SDL_WaitEventTimeout(nullptr, MillisecondsToNextBlink());
+    EndWhenAsked();
   }
+}
+
+bool WindowFrontend::EndAsked() const {
+  return EndSignal() != 0 || NotedDisplayLoss() != DisplayLoss::kNone;
+}
+
+void WindowFrontend::EndWhenAsked() const {
+  if (const int signal = EndSignal(); signal != 0) throw QuitRequest{signal};
+  if (NotedDisplayLoss() != DisplayLoss::kNone) throw QuitRequest{0, DisplayLossMessage()};
 }
 
 void WindowFrontend::Present() {
@@ -220,14 +242,14 @@ void WindowFrontend::Pause(int milliseconds) {
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) == 1)
       HandleWindowEvent(event);
     const std::uint64_t now = SDL_GetTicks64();
-    if (closed_ || now >= end) return;
+    if (closed_ || EndAsked() || now >= end) return;
     SDL_Delay(static_cast<Uint32>(std::min(
         {static_cast<int>(end - now), MillisecondsToNextBlink(), kPauseStepMilliseconds})));
   }
 }
 
 void WindowFrontend::Refresh() {
-  if (!running_ || closed_) return;
+  if (!running_ || closed_ || EndAsked()) return;
   const bool changed = inGraphics_ ? UpdateGraphicsPicture() : UpdateTextPicture();
   if (!changed && !outputStale_) return;
   outputStale_ = false;
@@ -303,11 +325,13 @@ int WindowFrontend::MillisecondsToNextBlink() const {
 bool WindowFrontend::DeliverEvents() {
   keysThisPoll_ = mouseThisPoll_ = buttonThisPoll_ = false;
   SDL_PumpEvents();
+  EndWhenAsked();
   SDL_Event event;
   while (SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
          FitsThisPoll(event)) {
     SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
     Handle(event);
+    EndWhenAsked();
     if (closed_) throw QuitRequest{};
   }
   return keysThisPoll_ || mouseThisPoll_;
@@ -328,6 +352,9 @@ void WindowFrontend::Handle(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT:
       HandleWindowEvent(event);
+      break;
+    case SDL_SYSWMEVENT:
+      NoteSystemEvent(event);
       break;
     case SDL_KEYDOWN: {
       const PcKey key = TranslateKeyDown(event.key.keysym.scancode, event.key.keysym.mod);

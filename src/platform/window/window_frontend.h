@@ -3,7 +3,8 @@
 // size, scaled by the largest whole number that fits the window and centred; it turns
 // keys, typed text, pointer motion and button releases into PC keys and mouse events,
 // sounds the warning as a short tone, and ends the program as Quit does when the window is
-// closed.
+// closed, on a signal that asks the program to end (platform/end_signals.h), and when the
+// display's connection or the window itself is lost (display_watch.h).
 #pragma once
 
 #include <cstdint>
@@ -35,8 +36,9 @@ class WindowFrontend final : public Frontend {
   // Closes the window and gives SDL back. Does nothing when not started.
   void Stop();
 
-  // Throws QuitRequest once the window has been closed (and on SIGINT or SIGTERM, which
-  // SDL turns into a close); Ctrl+C is a user break. Keys typed together arrive in one
+  // Throws QuitRequest once the window has been closed; with the signal after a signal
+  // that asks the program to end; with the message once the display's connection or the
+  // window was lost. Ctrl+C is a user break. Keys typed together arrive in one
   // poll, but each mouse event in a poll of its own, after the keys before it, so that a
   // menu sees every motion and release; a close ends the program after the input that
   // came before it has been read. A poll that does not wait returns at once.
@@ -55,6 +57,10 @@ class WindowFrontend final : public Frontend {
  private:
   // Destroys the window and what draws into it, and gives SDL back.
   void Release();
+  // Whether a signal asked the run to end or the display or window was lost; the throw
+  // of the QuitRequest that ends the run then.
+  bool EndAsked() const;
+  void EndWhenAsked() const;
   // Brings the window up to date with video memory or the framebuffer.
   void Refresh();
   bool UpdateTextPicture();

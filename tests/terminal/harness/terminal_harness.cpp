@@ -2,7 +2,8 @@
 // PC code, "0 SCAN" for extended keys) and mouse event to the file named on the command
 // line, one line each, and moves a menu-like highlight bar with Up and Down. 'h' hides the
 // cursor, 'i' and 'u' give it the insert and the normal shape, 'b' beeps, 'q' ends
-// normally, 'e' calls exit() with the terminal still taken; a request to end logs "quit".
+// normally, 'e' calls exit() with the terminal still taken; a request to end logs "quit"
+// (and a signal's ends the harness with status 128 + the signal).
 // Graphics mode: 'g' shows the test picture (test_picture.h), 'l' moves a cursor-like
 // line one column to the right (the first 'l' draws it at kLineColumn), 'x' goes back to
 // the text screen; each logs "graphics", "line X" or "text" once it is shown. With
@@ -181,9 +182,11 @@ int main(int argc, char** argv) {
     Run(frontend);
     frontend.Stop();
     Log("end");
-  } catch (const QuitRequest&) {
+  } catch (const QuitRequest& request) {
     frontend.Stop();
     Log("quit");
+    SetFrontend(nullptr);
+    return request.signal != 0 ? 128 + request.signal : 0;
   }
   SetFrontend(nullptr);
   return 0;
