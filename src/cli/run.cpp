@@ -2,8 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <string>
 #include <system_error>
 
 #include "core/selection.h"
@@ -19,24 +18,16 @@ namespace solunex::cli {
 namespace {
 
 constexpr int kFailure = 1;
-
-bool ReadFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
-}
+// A key script that cannot be read or parsed is bad input, as a bad option is.
+constexpr int kBadKeyScript = 2;
 
 int RunHeadless(const Options& options) {
-  std::string text = options.keysText.value_or("");
-  if (!options.keysFile.empty() && !ReadFile(options.keysFile, text)) {
-    std::fprintf(stderr, "solunex: cannot read key script %s\n", options.keysFile.c_str());
-    return kFailure;
-  }
-  const platform::KeyScript script = platform::ParseKeyScript(text);
+  const platform::KeyScript script = options.keysFile.empty()
+                                         ? platform::ParseKeyScript(options.keysText.value_or(""))
+                                         : platform::ReadKeyScriptFile(options.keysFile);
   if (!script.error.empty()) {
     std::fprintf(stderr, "solunex: %s\n", script.error.c_str());
-    return kFailure;
+    return kBadKeyScript;
   }
   platform::HeadlessFrontend frontend(script.events);
   if (!options.screensDirectory.empty()) {

@@ -1,7 +1,15 @@
 #include "platform/key_script.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <cstring>
 #include <map>
 
 #include "platform/input.h"
@@ -55,9 +63,82 @@ const std::map<std::string, ScriptEvent, std::less<>>& NamedKeys() {
   return names;
 }
 
-bool ParseInt(std::string_view text, int& value) {
+// A whole number of cells, clamped to ±kMouseMoveLimitCells however many digits it has.
+bool ParseCells(std::string_view text, int& cells) {
+  long long value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc{} && end == text.data() + text.size();
+  if (end != text.data() + text.size()) return false;
+  if (error == std::errc::result_out_of_range) {
+    value = text.front() == '-' ? -kMouseMoveLimitCells : kMouseMoveLimitCells;
+  } else if (error != std::errc{}) {
+    return false;
+  }
+  cells = static_cast<int>(std::clamp<long long>(value, -kMouseMoveLimitCells, kMouseMoveLimitCells));
+  return true;
+}
+
+// Characters of a user's text that a message shows.
+constexpr std::size_t kShownCharacters = 80;
+
+// The length of the valid UTF-8 character that text starts with, 0 when it starts with
+// a byte that is no part of one (overlong forms and surrogates included).
+std::size_t Utf8Length(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  unsigned char low = 0x80;  // range of the second byte
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
+  for (std::size_t i = 2; i < length; ++i)
+    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+  return length;
+}
+
+// A user's text for a one-line message, between single quotes: control characters
+// (U+0000-U+001F, U+007F-U+009F) byte by byte and invalid bytes as \xHH, a backslash
+// as \\, other UTF-8 as it is; past kShownCharacters characters "…" stands for the rest.
+std::string Quoted(std::string_view text) {
+  std::string out = "'";
+  std::size_t shown = 0;
+  for (std::size_t at = 0; at < text.size(); ++shown) {
+    if (shown == kShownCharacters) {
+      out += "…";
+      break;
+    }
+    const std::size_t length = Utf8Length(text.substr(at));
+    const unsigned char lead = static_cast<unsigned char>(text[at]);
+    const bool c1Control =
+        length == 2 && lead == 0xC2 && static_cast<unsigned char>(text[at + 1]) < 0xA0;
+    const bool control = lead < 0x20 || lead == 0x7F || c1Control;
+    if (length == 0 || control) {
+      const std::size_t bytes = std::max<std::size_t>(length, 1);
+      for (std::size_t i = 0; i < bytes; ++i) {
+        char escape[5];
+        std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned char>(text[at + i]));
+        out += escape;
+      }
+      at += bytes;
+      continue;
+    }
+    if (lead == '\\') out += '\\';
+    out.append(text.substr(at, length));
+    at += length;
+  }
+  return out + "'";
 }
 
 class Scanner {
@@ -68,15 +149,24 @@ class Scanner {
   bool Next(std::string_view& token) {
     SkipBlanksAndComments();
     if (at_ >= text_.size()) return false;
-    const std::size_t start = at_;
+    start_ = at_;
     if (text_[at_] == '"') {
       const std::size_t close = text_.find('"', at_ + 1);
       at_ = close == std::string_view::npos ? text_.size() : close + 1;
     } else {
       while (at_ < text_.size() && !std::isspace(static_cast<unsigned char>(text_[at_]))) ++at_;
     }
-    token = text_.substr(start, at_ - start);
+    token = text_.substr(start_, at_ - start_);
     return true;
+  }
+
+  // "key script line N: " for the line the last token starts on, and the problem.
+  std::string Error(std::string_view problem) const { return ErrorAt(text_, start_, problem); }
+
+  static std::string ErrorAt(std::string_view text, std::size_t at, std::string_view problem) {
+    const auto lines = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+    std::string error = "key script line " + std::to_string(lines + 1) + ": ";
+    return error.append(problem);
   }
 
  private:
@@ -95,20 +185,25 @@ class Scanner {
 
   std::string_view text_;
   std::size_t at_ = 0;
+  std::size_t start_ = 0;
 };
+
+// A script that did not parse: its error, no events.
+KeyScript Refused(std::string error) { return {{}, std::move(error)}; }
 
 }  // namespace
 
 KeyScript ParseKeyScript(std::string_view text) {
+  if (text.size() > kKeyScriptLimitBytes) return Refused("key script larger than 16 MiB");
+  const std::size_t nul = text.find('\0');
+  if (nul != std::string_view::npos) return Refused(Scanner::ErrorAt(text, nul, "a NUL byte"));
   KeyScript script;
   Scanner scanner(text);
   std::string_view token;
   while (scanner.Next(token)) {
     if (token.front() == '"') {
-      if (token.size() < 2 || token.back() != '"') {
-        script.error = "unterminated quoted text in key script";
-        return script;
-      }
+      if (token.size() < 2 || token.back() != '"')
+        return Refused(scanner.Error("unterminated quoted text"));
       for (char c : token.substr(1, token.size() - 2))
         script.events.push_back({Kind::kKey, static_cast<unsigned char>(c)});
       continue;
@@ -116,10 +211,9 @@ KeyScript ParseKeyScript(std::string_view text) {
     if (token == "MouseMove") {
       std::string_view dx, dy;
       ScriptEvent move{Kind::kMouseMove, 0};
-      if (!scanner.Next(dx) || !scanner.Next(dy) || !ParseInt(dx, move.dx) ||
-          !ParseInt(dy, move.dy)) {
-        script.error = "MouseMove needs two whole numbers of cells";
-        return script;
+      if (!scanner.Next(dx) || !scanner.Next(dy) || !ParseCells(dx, move.dx) ||
+          !ParseCells(dy, move.dy)) {
+        return Refused(scanner.Error("MouseMove needs two whole numbers of cells"));
       }
       script.events.push_back(move);
       continue;
@@ -130,12 +224,44 @@ KeyScript ParseKeyScript(std::string_view text) {
     } else if (token.size() == 1) {
       script.events.push_back({Kind::kKey, static_cast<unsigned char>(token.front())});
     } else {
-      script.error = "unknown key name in key script: ";
-      script.error.append(token);
-      return script;
+      return Refused(scanner.Error("unknown key name " + Quoted(token)));
     }
   }
   return script;
+}
+
+KeyScript ReadKeyScriptFile(const std::string& path) {
+  const auto refused = [&](std::string_view problem) {
+    std::string error = "key script " + Quoted(path) + ": ";
+    return Refused(error.append(problem));
+  };
+  // Looked at before opening, so that a device is never opened; the open file is looked
+  // at again in case the path changed in between.
+  const auto readable = [](const struct stat& status) {
+    return S_ISREG(status.st_mode) || S_ISFIFO(status.st_mode);
+  };
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return refused(std::strerror(errno));
+  if (!readable(status)) return refused("not a regular file or a pipe");
+  const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return refused(std::strerror(errno));
+  std::string text;
+  std::string problem;
+  if (::fstat(file, &status) != 0 || !readable(status)) problem = "not a regular file or a pipe";
+  char buffer[1 << 16];
+  while (problem.empty()) {
+    const ssize_t got = ::read(file, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) problem = std::strerror(errno);
+    if (got <= 0) break;
+    if (text.size() + static_cast<std::size_t>(got) > kKeyScriptLimitBytes)
+      problem = "larger than 16 MiB";
+    else
+      text.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(file);
+  if (!problem.empty()) return refused(problem);
+  return ParseKeyScript(text);
 }
 
 }  // namespace solunex::platform

@@ -12,6 +12,7 @@
 #include "platform/headless_frontend.h"
 #include "platform/input.h"
 #include "platform/key_script.h"
+#include "support/kept_records.h"
 #include "ui/input.h"
 
 namespace solunex::chart::testing {
@@ -33,6 +34,7 @@ Visit RunChart(const std::string& keys) {
   const platform::KeyScript script = platform::ParseKeyScript(keys);
   EXPECT_EQ(script.error, "") << keys;
   platform::HeadlessFrontend frontend(script.events);
+  frontend.KeepLast(solunex::testing::kKeptRecords);
   platform::SetFrontend(&frontend);
   ui::MouseInit(kShellMouseMask);
   Visit visit;
@@ -44,7 +46,7 @@ Visit RunChart(const std::string& keys) {
   platform::SetFrontend(nullptr);
   EXPECT_TRUE(frontend.LastPicture().has_value()) << keys;
   if (frontend.LastPicture()) visit.picture = *frontend.LastPicture();
-  visit.pauses = frontend.Pauses();
+  visit.pauses.assign(frontend.Pauses().begin(), frontend.Pauses().end());
   return visit;
 }
 

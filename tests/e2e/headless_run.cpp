@@ -9,6 +9,7 @@
 #include "platform/input.h"
 #include "platform/key_script.h"
 #include "platform/video.h"
+#include "support/kept_records.h"
 
 namespace solunex::testing {
 
@@ -30,13 +31,14 @@ HeadlessRun RunHeadless(const std::string& keys, const std::string& now) {
   const platform::KeyScript script = platform::ParseKeyScript(keys);
   EXPECT_EQ(script.error, "");
   platform::HeadlessFrontend frontend(script.events);
+  frontend.KeepLast(kKeptRecords);
   platform::SetFrontend(&frontend);
   HeadlessRun run;
   run.outcome = shell::RunShell();
   platform::SetFrontend(nullptr);
   platform::SetFixedNow(std::nullopt);
-  run.screens = frontend.Records();
-  run.pauses = frontend.Pauses();
+  run.screens.assign(frontend.Records().begin(), frontend.Records().end());
+  run.pauses.assign(frontend.Pauses().begin(), frontend.Pauses().end());
   run.beeps = frontend.Beeps();
   run.finalScreen = platform::CaptureScreen();
   run.lastPicture = frontend.LastPicture();

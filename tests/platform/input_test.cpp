@@ -50,11 +50,11 @@ TEST_F(HeadlessInput, DeliversOneItemPerWaitAndRecordsTheScreen) {
   HeadlessFrontend frontend(ParseKeyScript("a Up").events);
   SetFrontend(&frontend);
   EXPECT_EQ(ReadKeyByte(), 'a');
-  EXPECT_EQ(frontend.Records().size(), 1u);
+  EXPECT_EQ(frontend.RecordCount(), 1u);
   EXPECT_TRUE(KeyWaiting());
   EXPECT_EQ(ReadKeyByte(), 0);
   EXPECT_EQ(ReadKeyByte(), scan::kUp);
-  EXPECT_EQ(frontend.Records().size(), 2u);
+  EXPECT_EQ(frontend.RecordCount(), 2u);
   EXPECT_TRUE(frontend.ScriptFinished());
   // After the script: Esc, as often as the program asks, then the run is ended.
   for (int i = 0; i < HeadlessFrontend::kEscapesAfterScript; ++i)
