@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/headless_frontend.h"
 #include "platform/key_script.h"
 #include "platform/keys.h"
@@ -86,6 +88,22 @@ TEST_F(HeadlessInput, MouseCellsBecomeMickeysAtTheRatio) {
   lastMask = 0;
   PostMouseButtonRelease(mouse_event::kRightReleased);
   EXPECT_EQ(lastMask, 0);
+}
+
+TEST_F(HeadlessInput, MotionCountsHoldAtTheRangeOfInt) {
+  SetMousePresent(true);
+  ASSERT_TRUE(MouseReset());
+  MouseSetRatio(48, 48);
+  for (int i = 0; i < 2; ++i) PostMouseMotion(INT_MAX, INT_MIN);
+  int h = 0, v = 0;
+  MouseMotion(h, v);
+  EXPECT_EQ(h, INT_MAX);
+  EXPECT_EQ(v, INT_MIN);
+  PostMouseMotion(-3, 3);  // and small motion still truncates toward zero
+  MouseMotion(h, v);
+  EXPECT_EQ(h, -18);
+  EXPECT_EQ(v, 18);
+  SetMousePresent(false);
 }
 
 TEST_F(HeadlessInput, BreakOutsideTheChartEndsTheRun) {
