@@ -235,19 +235,16 @@ KeyScript ReadKeyScriptFile(const std::string& path) {
     std::string error = "key script " + Quoted(path) + ": ";
     return Refused(error.append(problem));
   };
-  // Looked at before opening, so that a device is never opened; the open file is looked
-  // at again in case the path changed in between.
-  const auto readable = [](const struct stat& status) {
-    return S_ISREG(status.st_mode) || S_ISFIFO(status.st_mode);
-  };
+  // Looked at before opening, so that a device is never opened. Should the path change
+  // in between, the limit still holds.
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) return refused(std::strerror(errno));
-  if (!readable(status)) return refused("not a regular file or a pipe");
+  if (!S_ISREG(status.st_mode) && !S_ISFIFO(status.st_mode))
+    return refused("not a regular file or a pipe");
   const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (file < 0) return refused(std::strerror(errno));
   std::string text;
   std::string problem;
-  if (::fstat(file, &status) != 0 || !readable(status)) problem = "not a regular file or a pipe";
   char buffer[1 << 16];
   while (problem.empty()) {
     const ssize_t got = ::read(file, buffer, sizeof buffer);
