@@ -73,12 +73,16 @@ bool ParseCells(std::string_view text, int& cells) {
   } else if (error != std::errc{}) {
     return false;
   }
-  cells = static_cast<int>(std::clamp<long long>(value, -kMouseMoveLimitCells, kMouseMoveLimitCells));
+  cells =
+      static_cast<int>(std::clamp<long long>(value, -kMouseMoveLimitCells, kMouseMoveLimitCells));
   return true;
 }
 
 // Characters of a user's text that a message shows.
 constexpr std::size_t kShownCharacters = 80;
+// What an over-long script is told.
+constexpr const char* kOverLimit = "larger than 16 MiB";
+static_assert(kKeyScriptLimitBytes == 16 * 1024 * 1024);
 
 // The length of the valid UTF-8 character that text starts with, 0 when it starts with
 // a byte that is no part of one (overlong forms and surrogates included).
@@ -164,7 +168,8 @@ class Scanner {
   std::string Error(std::string_view problem) const { return ErrorAt(text_, start_, problem); }
 
   static std::string ErrorAt(std::string_view text, std::size_t at, std::string_view problem) {
-    const auto lines = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+    const auto lines =
+        std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
     std::string error = "key script line " + std::to_string(lines + 1) + ": ";
     return error.append(problem);
   }
@@ -189,12 +194,14 @@ class Scanner {
 };
 
 // A script that did not parse: its error, no events.
-KeyScript Refused(std::string error) { return {{}, std::move(error)}; }
+KeyScript Refused(std::string error) {
+  return {{}, std::move(error)};
+}
 
 }  // namespace
 
 KeyScript ParseKeyScript(std::string_view text) {
-  if (text.size() > kKeyScriptLimitBytes) return Refused("key script larger than 16 MiB");
+  if (text.size() > kKeyScriptLimitBytes) return Refused(std::string("key script ") + kOverLimit);
   const std::size_t nul = text.find('\0');
   if (nul != std::string_view::npos) return Refused(Scanner::ErrorAt(text, nul, "a NUL byte"));
   KeyScript script;
@@ -252,7 +259,7 @@ KeyScript ReadKeyScriptFile(const std::string& path) {
     if (got < 0) problem = std::strerror(errno);
     if (got <= 0) break;
     if (text.size() + static_cast<std::size_t>(got) > kKeyScriptLimitBytes)
-      problem = "larger than 16 MiB";
+      problem = kOverLimit;
     else
       text.append(buffer, static_cast<std::size_t>(got));
   }

@@ -188,7 +188,7 @@ TEST_F(ChartTest, CursorColumnHoldsAtSixteenBits) {
     int n;
     int column;
   } steps[] = {
-      {INT_MAX, 32767}, {INT_MAX, 32767}, {-32767, 0},
+      {INT_MAX, 32767},  {INT_MAX, 32767},  {-32767, 0},
       {INT_MIN, -32768}, {INT_MIN, -32768}, {32768 + 5, 5},
   };
   for (const auto& step : steps) {

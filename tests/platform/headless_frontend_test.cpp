@@ -24,7 +24,9 @@ using testing::PollLimit;
 constexpr long kPollLimit = 10000;
 
 int lastMask = 0;
-void StoreMask(int mask) { lastMask = mask; }
+void StoreMask(int mask) {
+  lastMask = mask;
+}
 
 class HeadlessWaits : public ::testing::Test {
  protected:
@@ -75,7 +77,10 @@ TEST_F(HeadlessWaits, AWaitTheScriptCannotSatisfyEndsTheRunAsTheScriptsEndDoes) 
   HeadlessFrontend frontend(ParseKeyScript("LeftUp MouseMove 3 0 RightUp MiddleUp").events);
   PollLimit limit(frontend, kPollLimit);
   SetFrontend(&limit);
-  EXPECT_THROW({ for (;;) ReadKeyByte(); }, QuitRequest);
+  const auto wantKeysForever = [] {
+    for (;;) ReadKeyByte();
+  };
+  EXPECT_THROW(wantKeysForever(), QuitRequest);
   EXPECT_FALSE(limit.Exceeded());
   // One poll for each item, one for each Esc after them, one that ends the run.
   EXPECT_EQ(frontend.RecordCount(), 4u + HeadlessFrontend::kEscapesAfterScript + 1);

@@ -58,8 +58,8 @@ TEST(KeyScript, ErrorsNameTheLineAndShowTheTextEscaped) {
       {"a\\b«»", "key script line 1: unknown key name 'a\\\\b«»'"},
       // Cut after 80 characters, an escape or a UTF-8 character counting as one.
       {longName, "key script line 1: unknown key name '" + longName.substr(0, 80) + "…'"},
-      {"\x01" + eightyAccents, "key script line 1: unknown key name '\\x01" +
-                                    eightyAccents.substr(0, 79 * 2) + "…'"},
+      {"\x01" + eightyAccents,
+       "key script line 1: unknown key name '\\x01" + eightyAccents.substr(0, 79 * 2) + "…'"},
   };
   for (const auto& c : cases) {
     const KeyScript script = ParseKeyScript(c.text);
@@ -89,8 +89,8 @@ TEST_F(KeyScriptFile, RegularFilesAndPipesUpTo16MiB) {
   const KeyScript piped = ReadKeyScriptFile("/dev/fd/" + std::to_string(ends[0]));
   ::close(ends[0]);
   EXPECT_EQ(piped.error, "");
-  EXPECT_EQ(piped.events,
-            (std::vector<ScriptEvent>{{Kind::kExtendedKey, scan::kUp}, {Kind::kKey, key::kEscape}}));
+  EXPECT_EQ(piped.events, (std::vector<ScriptEvent>{{Kind::kExtendedKey, scan::kUp},
+                                                    {Kind::kKey, key::kEscape}}));
 }
 
 TEST_F(KeyScriptFile, RefusesWhatIsNoScript) {
