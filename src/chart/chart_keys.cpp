@@ -1,7 +1,10 @@
 #include "chart/chart_keys.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "chart/chart.h"
@@ -23,6 +26,9 @@ namespace scan = platform::scan;
 constexpr int kStartColumn = core::kLastSweptColumn;
 constexpr int kCtrlStep = 10;
 constexpr int kBlinks = 5;
+// The mouse may take the cursor off the chart, but no further than a 16-bit column.
+constexpr int kFarthestLeftColumn = std::numeric_limits<std::int16_t>::min();
+constexpr int kFarthestRightColumn = std::numeric_limits<std::int16_t>::max();
 
 int cursorColumn = kStartColumn;
 ChartPrinting printing;
@@ -102,7 +108,8 @@ std::optional<ChartAnswer> PlainKey(int code) {
 
 void MoveCursor(int n) {
   DrawCursorLine();
-  cursorColumn += n;
+  cursorColumn = static_cast<int>(std::clamp<std::int64_t>(
+      std::int64_t{cursorColumn} + n, kFarthestLeftColumn, kFarthestRightColumn));
   DrawCursorLine();
   const Readout area = ReadoutArea();
   gfx::ClearRectangle(area.left, area.top, area.right, area.bottom);

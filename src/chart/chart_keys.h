@@ -17,7 +17,8 @@ enum class ChartAnswer { kLeave, kToggle };
 ChartAnswer ChartKeyLoop();
 
 // Moves the cursor line by n columns (negative to the left), redrawing it in
-// exclusive-or mode, and shows the clock of its new column while that is 1..637.
+// exclusive-or mode, and shows the clock of its new column while that is 1..637. The
+// column stays within -32768..32767, however far n would take it.
 void MoveCursor(int n);
 // The cursor's column (tests).
 int CursorColumn();

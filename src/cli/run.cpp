@@ -2,8 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <string>
 #include <system_error>
 
 #include "cli/standard_output.h"
@@ -21,6 +20,8 @@ namespace solunex::cli {
 namespace {
 
 constexpr int kFailure = 1;
+// A key script that cannot be read or parsed is bad input, as a bad option is.
+constexpr int kBadKeyScript = 2;
 
 // A failure of the headless run as one line; the files it names are escaped and cut.
 int HeadlessFailure(const std::string& error, const Options& options) {
@@ -29,20 +30,15 @@ int HeadlessFailure(const std::string& error, const Options& options) {
   return kFailure;
 }
 
-bool ReadFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
-}
-
 int RunHeadless(const Options& options) {
-  std::string text = options.keysText.value_or("");
-  if (!options.keysFile.empty() && !ReadFile(options.keysFile, text)) {
-    return HeadlessFailure("cannot read key script " + options.keysFile, options);
+  const platform::KeyScript script = options.keysFile.empty()
+                                         ? platform::ParseKeyScript(options.keysText.value_or(""))
+                                         : platform::ReadKeyScriptFile(options.keysFile);
+  // The script's error quotes the user's text itself (escaped and cut).
+  if (!script.error.empty()) {
+    std::fprintf(stderr, "solunex: %s\n", script.error.c_str());
+    return kBadKeyScript;
   }
-  const platform::KeyScript script = platform::ParseKeyScript(text);
-  if (!script.error.empty()) return HeadlessFailure(script.error, options);
   platform::HeadlessFrontend frontend(script.events);
   if (!options.screensDirectory.empty()) {
     std::error_code error;

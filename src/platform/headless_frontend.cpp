@@ -1,5 +1,6 @@
 #include "platform/headless_frontend.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -13,6 +14,19 @@ namespace solunex::platform {
 namespace {
 // Pixels of the text-mode mouse plane in one text cell.
 constexpr int kCellPixels = 8;
+
+// Appends item, then drops the oldest items beyond count.
+template <typename Item>
+void KeepNewest(std::deque<Item>& kept, Item item, std::size_t count) {
+  kept.push_back(std::move(item));
+  while (kept.size() > count) kept.pop_front();
+}
+
+// Script motion in pixels, within the range a script can give.
+int CellsToPixels(int cells) {
+  return std::clamp(cells, -kMouseMoveLimitCells, kMouseMoveLimitCells) * kCellPixels;
+}
+
 }  // namespace
 
 HeadlessFrontend::HeadlessFrontend(std::vector<ScriptEvent> script, bool withMouse)
@@ -24,8 +38,18 @@ void HeadlessFrontend::WriteRecordsTo(std::filesystem::path directory) {
   directory_ = std::move(directory);
 }
 
-void HeadlessFrontend::PollInput(bool) {
-  if (InputPending()) return;
+void HeadlessFrontend::KeepLast(std::size_t count) {
+  kept_ = count;
+  while (records_.size() > kept_) records_.pop_front();
+  while (pauses_.size() > kept_) pauses_.pop_front();
+}
+
+// A look (no wait) leaves a mouse event the program has not taken yet where it is, so
+// that one item comes at a time. A wait is asked for only when what is pending does not
+// satisfy it (a key wait with a mouse event pending, say): it takes the next item, as a
+// terminal's wait would take the next thing the user does.
+void HeadlessFrontend::PollInput(bool wait) {
+  if (!wait && InputPending()) return;
   Record();
   if (next_ < script_.size()) {
     Deliver(script_[next_++]);
@@ -36,7 +60,7 @@ void HeadlessFrontend::PollInput(bool) {
 }
 
 void HeadlessFrontend::Pause(int milliseconds) {
-  pauses_.push_back(milliseconds);
+  KeepNewest(pauses_, milliseconds, kept_);
   AdvanceFixedNow(milliseconds / 1000);
 }
 
@@ -51,11 +75,12 @@ void HeadlessFrontend::LeaveGraphics() {
 }
 
 void HeadlessFrontend::Record() {
-  records_.push_back(CaptureScreen());
+  ++recordCount_;
   if (inGraphics_) lastPicture_ = graphics::TheFramebuffer();
+  if (kept_ > 0) KeepNewest(records_, CaptureScreen(), kept_);
   if (!directory_) return;
   char name[32];
-  std::snprintf(name, sizeof name, "screen-%04zu.%s", records_.size(), inGraphics_ ? "png" : "txt");
+  std::snprintf(name, sizeof name, "screen-%04zu.%s", recordCount_, inGraphics_ ? "png" : "txt");
   const std::filesystem::path path = *directory_ / name;
   if (inGraphics_) {
     std::string error;
@@ -63,7 +88,7 @@ void HeadlessFrontend::Record() {
     return;
   }
   std::ofstream out(path, std::ios::binary);
-  out << FormatScreenRecord(records_.back());
+  out << FormatScreenRecord(kept_ > 0 ? records_.back() : CaptureScreen());
   if (!out) writeError_ = "cannot write screen record " + path.string();
 }
 
@@ -81,7 +106,7 @@ void HeadlessFrontend::Deliver(const ScriptEvent& event) {
       PostExtendedKey(event.code);
       break;
     case Kind::kMouseMove:
-      PostMouseMotion(event.dx * kCellPixels, event.dy * kCellPixels);
+      PostMouseMotion(CellsToPixels(event.dx), CellsToPixels(event.dy));
       break;
     case Kind::kMouseRelease:
       PostMouseButtonRelease(event.code);

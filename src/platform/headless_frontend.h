@@ -3,10 +3,16 @@
 // pauses are counted, not sounded or waited (a fixed clock moves on by the pause).
 // In graphics mode the record of a wait is the graphics picture (the last one is kept,
 // for writing as PNG at the end of a run); its text record holds video memory as it is.
-// When the script runs out it presses Esc, as a user leaving the program would; if the
-// program still wants input after that many Escs, the run ends as Quit does.
+// A look for input leaves alone a mouse event the program has not taken yet; every wait
+// takes the next item, so a wait the script cannot satisfy (a key wait given mouse
+// events, say) still comes to the script's end. When the script runs out it presses
+// Esc, as a user leaving the program would; if the program still wants input after that
+// many Escs, the run ends as Quit does. Records and pauses are kept only as many as
+// asked (KeepLast): a long script costs no more memory than a short one.
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -27,6 +33,9 @@ class HeadlessFrontend final : public Frontend {
   // Also write each record to DIR/screen-NNNN.txt (numbered from 1), or in graphics
   // mode the picture to DIR/screen-NNNN.png.
   void WriteRecordsTo(std::filesystem::path directory);
+  // Keeps the last count screen records and the last count pauses for Records() and
+  // Pauses(), dropping older ones as new ones come; 0, the default, keeps none.
+  void KeepLast(std::size_t count);
 
   void PollInput(bool wait) override;
   void Present() override {}
@@ -35,9 +44,12 @@ class HeadlessFrontend final : public Frontend {
   void Beep() override { ++beeps_; }
   void Pause(int milliseconds) override;
 
-  const std::vector<ScreenRecord>& Records() const { return records_; }
+  // The kept records and pauses, oldest first.
+  const std::deque<ScreenRecord>& Records() const { return records_; }
+  const std::deque<int>& Pauses() const { return pauses_; }
+  // Records made so far, kept or not.
+  std::size_t RecordCount() const { return recordCount_; }
   int Beeps() const { return beeps_; }
-  const std::vector<int>& Pauses() const { return pauses_; }
   // Whether every scripted event has been delivered.
   bool ScriptFinished() const { return next_ >= script_.size(); }
   // Error of the last record write, empty when all went well.
@@ -54,8 +66,10 @@ class HeadlessFrontend final : public Frontend {
   std::size_t next_ = 0;
   int escapesSent_ = 0;
   std::optional<std::filesystem::path> directory_;
-  std::vector<ScreenRecord> records_;
-  std::vector<int> pauses_;
+  std::size_t kept_ = 0;
+  std::size_t recordCount_ = 0;
+  std::deque<ScreenRecord> records_;
+  std::deque<int> pauses_;
   int beeps_ = 0;
   std::string writeError_;
   bool inGraphics_ = false;

@@ -1,6 +1,9 @@
 #include "platform/input.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <deque>
+#include <limits>
 
 #include "platform/frontend.h"
 
@@ -14,9 +17,18 @@ MouseHandler handler = nullptr;
 int ratioHorizontal = 8;
 int ratioVertical = 16;
 // Motion kept in pixel eighths so that any ratio converts without loss.
-long motionHorizontalEighths = 0;
-long motionVerticalEighths = 0;
+std::int64_t motionHorizontalEighths = 0;
+std::int64_t motionVerticalEighths = 0;
 bool mouseEventPending = false;
+
+// Motion in pixel eighths as mickeys at a ratio (mickeys per 8 pixels): pixels * ratio
+// / 8, truncated toward zero as integers would be (exactly so below 2^53), and held
+// within the range of int however far the mouse went.
+int ToMickeys(std::int64_t eighths, int ratio) {
+  const double mickeys = static_cast<double>(eighths) * ratio / 64;
+  return static_cast<int>(std::clamp<double>(mickeys, std::numeric_limits<int>::min(),
+                                             std::numeric_limits<int>::max()));
+}
 
 void Deliver(int mask) {
   mouseEventPending = true;
@@ -58,9 +70,8 @@ void MouseInstallHandler(int conditionMask, MouseHandler newHandler) {
 }
 
 void MouseMotion(int& horizontal, int& vertical) {
-  // mickeys = pixels * ratio / 8
-  horizontal = static_cast<int>(motionHorizontalEighths * ratioHorizontal / 64);
-  vertical = static_cast<int>(motionVerticalEighths * ratioVertical / 64);
+  horizontal = ToMickeys(motionHorizontalEighths, ratioHorizontal);
+  vertical = ToMickeys(motionVerticalEighths, ratioVertical);
   motionHorizontalEighths = motionVerticalEighths = 0;
 }
 
@@ -96,8 +107,8 @@ void SetMousePresent(bool present) { mousePresent = present; }
 
 void PostMouseMotion(int pixelsRight, int pixelsDown) {
   if (!mousePresent) return;
-  motionHorizontalEighths += pixelsRight * 8L;
-  motionVerticalEighths += pixelsDown * 8L;
+  motionHorizontalEighths += std::int64_t{pixelsRight} * 8;
+  motionVerticalEighths += std::int64_t{pixelsDown} * 8;
   Deliver(mouse_event::kMoved);
 }
 

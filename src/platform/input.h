@@ -33,7 +33,7 @@ using MouseHandler = void (*)(int conditionMask);
 // Reset: answers whether a mouse is present and clears handler and counters.
 bool MouseReset();
 void MouseInstallHandler(int conditionMask, MouseHandler handler);
-// Mickeys moved since the last call.
+// Mickeys moved since the last call, held within the range of int.
 void MouseMotion(int& horizontal, int& vertical);
 // Mickeys per 8 pixels, horizontally and vertically.
 void MouseSetRatio(int horizontal, int vertical);

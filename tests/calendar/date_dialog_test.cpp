@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "platform/video.h"
 #include "shell/colours.h"
 #include "shell/status.h"
+#include "support/kept_records.h"
 #include "support/program_state.h"
 #include "ui/input.h"
 #include "ui/menu.h"
@@ -61,11 +63,12 @@ class DateDialog : public ::testing::Test {
   }
 
   // Runs the dialog from a date on a key script; the screens recorded at each key wait.
-  const std::vector<platform::ScreenRecord>& Run(int month, int day, const std::string& keys) {
+  const std::deque<platform::ScreenRecord>& Run(int month, int day, const std::string& keys) {
     SetSelectionDate(month, day);
     const platform::KeyScript script = platform::ParseKeyScript(keys);
     EXPECT_EQ(script.error, "");
     frontend_ = std::make_unique<platform::HeadlessFrontend>(script.events);
+    frontend_->KeepLast(testing::kKeptRecords);
     platform::SetFrontend(frontend_.get());
     ui::MouseInit(0x55);
     SetDate();

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "chart/chart.h"
 #include "chart/chart_drawing.h"
 #include "chart/chart_fixture.h"
@@ -12,6 +14,8 @@
 #include "platform/headless_frontend.h"
 #include "platform/input.h"
 #include "platform/key_script.h"
+#include "support/kept_records.h"
+#include "support/poll_limit.h"
 #include "ui/input.h"
 
 namespace solunex::chart::testing {
@@ -20,6 +24,8 @@ namespace {
 namespace gfx = platform::graphics;
 
 constexpr int kShellMouseMask = 0x55;
+// Far more polls than a chart visit makes.
+constexpr long kPollLimit = 100000;
 
 struct Visit {
   Framebuffer picture;  // as at the last wait for a key
@@ -33,18 +39,22 @@ Visit RunChart(const std::string& keys) {
   const platform::KeyScript script = platform::ParseKeyScript(keys);
   EXPECT_EQ(script.error, "") << keys;
   platform::HeadlessFrontend frontend(script.events);
-  platform::SetFrontend(&frontend);
+  frontend.KeepLast(solunex::testing::kKeptRecords);
+  solunex::testing::PollLimit limit(frontend, kPollLimit);
+  platform::SetFrontend(&limit);
   ui::MouseInit(kShellMouseMask);
   Visit visit;
   try {
     ShowChart();
   } catch (const ChartBreak&) {
     visit.broke = true;
+  } catch (const platform::QuitRequest&) {
   }
   platform::SetFrontend(nullptr);
+  EXPECT_FALSE(limit.Exceeded()) << keys << ": the chart would not end";
   EXPECT_TRUE(frontend.LastPicture().has_value()) << keys;
   if (frontend.LastPicture()) visit.picture = *frontend.LastPicture();
-  visit.pauses = frontend.Pauses();
+  visit.pauses.assign(frontend.Pauses().begin(), frontend.Pauses().end());
   return visit;
 }
 
@@ -153,6 +163,11 @@ TEST_F(ChartTest, MouseMovesTheCursorOffTheChartAndBack) {
       {"MouseMove 5 0", 678, nullptr},
       {"MouseMove 5 0 MouseMove -6 0", 630, "7:54"},
       {"MouseMove 0 5", 638, nullptr},  // up and down moves nothing
+      // A move counts at most 1000 cells, and the column holds at 16 bits.
+      {"MouseMove 2147483647 0 MouseMove -1000 0", 638, nullptr},
+      {Repeat("MouseMove 1000 0", 5), 32767, nullptr},
+      {Repeat("MouseMove 1000 0", 5) + "MouseMove -1000 0", 32767 - 8000, nullptr},
+      {Repeat("MouseMove -2147483648 0", 5), -32768, nullptr},
   };
   for (const auto& c : cases) {
     const Visit visit = RunChart("MouseMove 0 0 " + c.keys);
@@ -163,6 +178,24 @@ TEST_F(ChartTest, MouseMovesTheCursorOffTheChartAndBack) {
       EXPECT_TRUE(Blank(Readout(visit.picture))) << c.keys;
     }
   }
+}
+
+TEST_F(ChartTest, CursorColumnHoldsAtSixteenBits) {
+  RunChart("");  // the cursor at 638
+  ASSERT_EQ(gfx::OpenGraphics(), gfx::GraphicsStatus::kOk);
+  StartVisit();
+  const struct {
+    int n;
+    int column;
+  } steps[] = {
+      {INT_MAX, 32767},  {INT_MAX, 32767},  {-32767, 0},
+      {INT_MIN, -32768}, {INT_MIN, -32768}, {32768 + 5, 5},
+  };
+  for (const auto& step : steps) {
+    MoveCursor(step.n);
+    EXPECT_EQ(CursorColumn(), step.column) << step.n;
+  }
+  gfx::CloseGraphics();
 }
 
 TEST_F(ChartTest, AMouseButtonLeavesAndIsTaken) {
@@ -208,6 +241,12 @@ TEST_F(ChartTest, PrintingRetriesWithPOrDownAndGoesOn) {
       {"P x Left", 1, 0, 1, 0, 638},     // any other key leaves
       {"P Down Down Esc Left", 3, 0, 3, 0, 638},
       {"P Left", 0, 1, 1, 1, 637},  // a print that fails says so, and the keys go on
+      // A mouse event while the error shows is no key: the wait for one goes on, here to
+      // the script's end, which leaves.
+      {"P LeftUp", 1, 0, 1, 0, 638},
+      {"P RightUp", 1, 0, 1, 0, 638},
+      {"P MiddleUp", 1, 0, 1, 0, 638},
+      {"P MouseMove 0 -8", 1, 0, 1, 0, 638},
   };
   for (const auto& c : cases) {
     statusChecks = prints = 0;

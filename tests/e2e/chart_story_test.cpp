@@ -2,6 +2,7 @@
 // it, leaving or a break brings back the text screen exactly as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <fstream>
 
@@ -126,6 +127,17 @@ TEST(ChartStory, BreakInTheChartReturnsToTheMenu) {
     EXPECT_EQ(run.pauses.back(), kAfterChartPause) << keys;
     EXPECT_EQ(run.outcome.exitStatus, 0) << keys;
     EXPECT_EQ(run.outcome.message, "") << keys;
+  }
+}
+
+TEST(ChartStory, AMouseEventAfterAPrinterErrorStillLetsTheRunEnd) {
+  ScratchDirectory scratch;  // no profile: the printer is LPT1, which is no device here
+  for (const char* keys : {"C P LeftUp", "C P MouseMove 0 -8", "C P RightUp", "C P MiddleUp"}) {
+    const HeadlessRun run = RunHeadless(keys);
+    EXPECT_EQ(run.outcome.exitStatus, 0) << keys;
+    // The printer error's last message stood for 2 seconds; then the chart was left.
+    EXPECT_EQ(std::count(run.pauses.begin(), run.pauses.end(), 2000), 1) << keys;
+    EXPECT_EQ(run.pauses.back(), kAfterChartPause) << keys;
   }
 }
 

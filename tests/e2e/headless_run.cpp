@@ -9,8 +9,16 @@
 #include "platform/input.h"
 #include "platform/key_script.h"
 #include "platform/video.h"
+#include "support/kept_records.h"
+#include "support/poll_limit.h"
 
 namespace solunex::testing {
+namespace {
+
+// Far more polls than any story makes.
+constexpr long kPollLimit = 100000;
+
+}  // namespace
 
 std::string ProfileFirstLine() {
   std::ifstream profile("userpro.fil");
@@ -30,13 +38,16 @@ HeadlessRun RunHeadless(const std::string& keys, const std::string& now) {
   const platform::KeyScript script = platform::ParseKeyScript(keys);
   EXPECT_EQ(script.error, "");
   platform::HeadlessFrontend frontend(script.events);
-  platform::SetFrontend(&frontend);
+  frontend.KeepLast(kKeptRecords);
+  PollLimit limit(frontend, kPollLimit);
+  platform::SetFrontend(&limit);
   HeadlessRun run;
   run.outcome = shell::RunShell();
   platform::SetFrontend(nullptr);
+  EXPECT_FALSE(limit.Exceeded()) << keys << ": the run would not end";
   platform::SetFixedNow(std::nullopt);
-  run.screens = frontend.Records();
-  run.pauses = frontend.Pauses();
+  run.screens.assign(frontend.Records().begin(), frontend.Records().end());
+  run.pauses.assign(frontend.Pauses().begin(), frontend.Pauses().end());
   run.beeps = frontend.Beeps();
   run.finalScreen = platform::CaptureScreen();
   run.lastPicture = frontend.LastPicture();

@@ -209,7 +209,7 @@ TEST(HeadlessGraphics, WaitsInGraphicsModeAreRecordedAsPng) {
   SetFrontend(nullptr);
 
   EXPECT_EQ(frontend.WriteError(), "");
-  EXPECT_EQ(frontend.Records().size(), 3u);
+  EXPECT_EQ(frontend.RecordCount(), 3u);
   EXPECT_TRUE(std::filesystem::exists(directory / "screen-0001.txt"));
   EXPECT_FALSE(std::filesystem::exists(directory / "screen-0002.txt"));
   EXPECT_TRUE(std::filesystem::exists(directory / "screen-0003.txt"));

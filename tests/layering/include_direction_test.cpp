@@ -30,7 +30,7 @@ std::string UnitOf(const std::string& path) {
 const std::map<std::string, std::set<std::string>> kAllowed = {
     {"core", {}},
     {"output", {"core"}},
-    {"platform", {"core"}},
+    {"platform", {"core", "output"}},
     {"astronomy", {"core"}},
     {"tides", {"core"}},
     {"ui", {"core", "platform"}},

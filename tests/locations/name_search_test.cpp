@@ -1,6 +1,7 @@
 #include "locations/name_search.h"
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 
 #include "core/location_database.h"
@@ -66,7 +67,7 @@ class NameSearch : public ui::UiTest {
   }
 
   // Runs the dialogue on a key script (with a mouse); the screens at each wait.
-  const std::vector<platform::ScreenRecord>& Search(std::string_view keys) {
+  const std::deque<platform::ScreenRecord>& Search(std::string_view keys) {
     UseKeys(keys);
     ui::MouseInit(0x55);
     SearchByName();

@@ -12,6 +12,7 @@
 #include "platform/key_script.h"
 #include "platform/video.h"
 #include "shell/colours.h"
+#include "support/kept_records.h"
 #include "support/program_state.h"
 #include "ui/menu.h"
 #include "ui/screen.h"
@@ -39,11 +40,12 @@ class Picker : public ::testing::Test {
   // Runs the picker on a key script; returns the screens recorded at each wait.
   std::vector<platform::ScreenRecord> Run(const std::string& keys) {
     frontend_ = std::make_unique<platform::HeadlessFrontend>(platform::ParseKeyScript(keys).events);
+    frontend_->KeepLast(testing::kKeptRecords);
     platform::SetFrontend(frontend_.get());
     PickLocation();
     EXPECT_TRUE(frontend_->ScriptFinished());
     EXPECT_EQ(ui::OpenWindowCount(), 0);
-    return frontend_->Records();
+    return {frontend_->Records().begin(), frontend_->Records().end()};
   }
 
   std::unique_ptr<platform::HeadlessFrontend> frontend_;

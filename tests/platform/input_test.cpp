@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/headless_frontend.h"
 #include "platform/key_script.h"
 #include "platform/keys.h"
@@ -50,11 +52,11 @@ TEST_F(HeadlessInput, DeliversOneItemPerWaitAndRecordsTheScreen) {
   HeadlessFrontend frontend(ParseKeyScript("a Up").events);
   SetFrontend(&frontend);
   EXPECT_EQ(ReadKeyByte(), 'a');
-  EXPECT_EQ(frontend.Records().size(), 1u);
+  EXPECT_EQ(frontend.RecordCount(), 1u);
   EXPECT_TRUE(KeyWaiting());
   EXPECT_EQ(ReadKeyByte(), 0);
   EXPECT_EQ(ReadKeyByte(), scan::kUp);
-  EXPECT_EQ(frontend.Records().size(), 2u);
+  EXPECT_EQ(frontend.RecordCount(), 2u);
   EXPECT_TRUE(frontend.ScriptFinished());
   // After the script: Esc, as often as the program asks, then the run is ended.
   for (int i = 0; i < HeadlessFrontend::kEscapesAfterScript; ++i)
@@ -86,6 +88,22 @@ TEST_F(HeadlessInput, MouseCellsBecomeMickeysAtTheRatio) {
   lastMask = 0;
   PostMouseButtonRelease(mouse_event::kRightReleased);
   EXPECT_EQ(lastMask, 0);
+}
+
+TEST_F(HeadlessInput, MotionCountsHoldAtTheRangeOfInt) {
+  SetMousePresent(true);
+  ASSERT_TRUE(MouseReset());
+  MouseSetRatio(48, 48);
+  for (int i = 0; i < 2; ++i) PostMouseMotion(INT_MAX, INT_MIN);
+  int h = 0, v = 0;
+  MouseMotion(h, v);
+  EXPECT_EQ(h, INT_MAX);
+  EXPECT_EQ(v, INT_MIN);
+  PostMouseMotion(-3, 3);  // and small motion still truncates toward zero
+  MouseMotion(h, v);
+  EXPECT_EQ(h, -18);
+  EXPECT_EQ(v, 18);
+  SetMousePresent(false);
 }
 
 TEST_F(HeadlessInput, BreakOutsideTheChartEndsTheRun) {

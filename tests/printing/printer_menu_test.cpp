@@ -10,6 +10,7 @@
 #include "platform/headless_frontend.h"
 #include "platform/key_script.h"
 #include "printing/printer_choice.h"
+#include "support/kept_records.h"
 #include "support/program_state.h"
 #include "ui/input.h"
 #include "ui/menu.h"
@@ -36,12 +37,13 @@ class PrinterMenu : public ::testing::Test {
     const platform::KeyScript script = platform::ParseKeyScript(keys);
     EXPECT_EQ(script.error, "");
     frontend_ = std::make_unique<platform::HeadlessFrontend>(script.events);
+    frontend_->KeepLast(testing::kKeptRecords);
     platform::SetFrontend(frontend_.get());
     ui::MouseInit(0x55);
     ChoosePrinter();
     EXPECT_TRUE(frontend_->ScriptFinished());
     EXPECT_EQ(ui::OpenWindowCount(), 0);
-    return frontend_->Records();
+    return {frontend_->Records().begin(), frontend_->Records().end()};
   }
 
   std::unique_ptr<platform::HeadlessFrontend> frontend_;

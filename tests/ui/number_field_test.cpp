@@ -1,5 +1,6 @@
 #include "ui/number_field.h"
 
+#include <deque>
 #include <vector>
 
 #include "ui_fixture.h"
@@ -22,7 +23,7 @@ class NumberFieldTest : public UiTest {
     SetAttributes(0x70, 0x6E);
     return WindowOpen(kTop, kLeft, kBottom, kRight, 2);
   }
-  const std::vector<platform::ScreenRecord>& Screens() const { return frontend_->Records(); }
+  const std::deque<platform::ScreenRecord>& Screens() const { return frontend_->Records(); }
   // The code-page-437 bytes of part of a row of a recorded screen.
   static std::string Bytes(const platform::ScreenRecord& screen, int row, int column, int length) {
     std::string text;

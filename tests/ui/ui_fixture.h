@@ -14,6 +14,7 @@
 #include "platform/key_script.h"
 #include "platform/screen_record.h"
 #include "platform/video.h"
+#include "support/kept_records.h"
 #include "support/program_state.h"
 #include "ui/input.h"
 #include "ui/menu.h"
@@ -32,6 +33,7 @@ class UiTest : public ::testing::Test {
     const platform::KeyScript parsed = platform::ParseKeyScript(script);
     ASSERT_EQ(parsed.error, "");
     frontend_ = std::make_unique<platform::HeadlessFrontend>(parsed.events, withMouse);
+    frontend_->KeepLast(testing::kKeptRecords);
     platform::SetFrontend(frontend_.get());
   }
 
