@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "e2e/program_run.h"
+#include "support/file_helpers.h"
 #include "support/scratch_directory.h"
 
 namespace solunex::testing {
@@ -38,15 +39,6 @@ std::string ProfileOf(char station) {
 std::vector<std::string> Picking(char station) {
   return {"--headless", "--now", "1994-06-20T09:00", "--keys-text",
           std::string("A Left Left D A ") + station + " Esc"};
-}
-
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Write(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
 }
 
 // Runs pairs of the program at once in directory, one picking station B and one C; after

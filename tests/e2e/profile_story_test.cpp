@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "e2e/headless_run.h"
+#include "support/file_helpers.h"
 
 namespace solunex::testing {
 namespace {
@@ -63,27 +64,6 @@ const char* const kNotRegularNotice =
     "userpro.fil is not a regular file: the defaults were used and nothing was saved.\n";
 const char* const kBrokenLinkNotice =
     "userpro.fil is a link that leads nowhere: the defaults were used and nothing was saved.\n";
-
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Write(const fs::path& path, const std::string& text, unsigned mode) {
-  std::ofstream(path, std::ios::binary) << text;
-  fs::permissions(path, fs::perms(mode));
-}
-
-unsigned ModeOf(const fs::path& path) {
-  struct stat info {};
-  EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
-  return info.st_mode & 07777;
-}
-
-std::size_t EntriesOf(const fs::path& directory) {
-  return static_cast<std::size_t>(
-      std::distance(fs::directory_iterator(directory), fs::directory_iterator()));
-}
 
 TEST(ProfileStory, WhatStandsUnderTheProfilesNameDecidesWhatASaveDoes) {
   struct Case {

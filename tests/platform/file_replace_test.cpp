@@ -9,6 +9,7 @@
 #include <functional>
 #include <iterator>
 
+#include "support/file_helpers.h"
 #include "support/file_size_limit.h"
 #include "support/scratch_directory.h"
 
@@ -16,27 +17,10 @@ namespace solunex::platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Write(const fs::path& path, const std::string& text, unsigned mode = 0644) {
-  std::ofstream(path, std::ios::binary) << text;
-  fs::permissions(path, fs::perms(mode));
-}
-
-unsigned ModeOf(const fs::path& path) {
-  struct stat info {};
-  EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
-  return info.st_mode & 07777;
-}
-
-std::size_t EntriesOf(const fs::path& directory) {
-  return static_cast<std::size_t>(
-      std::distance(fs::directory_iterator(directory), fs::directory_iterator()));
-}
+using testing::Contents;
+using testing::Write;
+using testing::ModeOf;
+using testing::EntriesOf;
 
 // Every kind of thing under the name, and what a replacement does to it. The working
 // directory holds the name "file" and a folder "other".

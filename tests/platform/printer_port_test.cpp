@@ -7,17 +7,14 @@
 #include <fstream>
 #include <iterator>
 
+#include "support/file_helpers.h"
 #include "support/scratch_directory.h"
 
 namespace solunex::platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::Contents;
 
 TEST(ParsePortName, DevicesOfTheirNumbersAndPlainFileNames) {
   struct Case {
