@@ -1,6 +1,7 @@
 #include "locations/special_editor.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "core/selection.h"
 #include "locations/packed_offset.h"
@@ -209,7 +210,11 @@ TEST_F(SpecialEditor, EnterAtOnceStoresTheTemplateAsTheName) {
 }
 
 TEST_F(SpecialEditor, TheTwentyFirstPlaceEndsTheAddWithoutAsking) {
-  for (int i = 0; i < 20; ++i) AddPlace("P" + std::to_string(i), 4130, 7230);
+  for (int i = 0; i < 20; ++i) {
+    char name[8];
+    std::snprintf(name, sizeof name, "P%d", i);
+    AddPlace(name, 4130, 7230);
+  }
   Edit("A \"Last\" Enter Enter Enter n Enter w a x q");
   EXPECT_EQ(SpecialPlaceCount(), 21);
   EXPECT_STREQ(SpecialPlaceAt(20).name, "Last");

@@ -397,6 +397,8 @@ TEST(ProgramInAWindow, WithoutADisplaySaysSoAndEndsWithStatus2) {
   // A display number nobody serves.
   int unused = 900;
   while (fs::exists("/tmp/.X11-unix/X" + std::to_string(unused))) ++unused;
+  char display[16];
+  std::snprintf(display, sizeof display, ":%d", unused);
   struct Case {
     const char* what;
     std::map<std::string, std::string> environment;
@@ -404,7 +406,7 @@ TEST(ProgramInAWindow, WithoutADisplaySaysSoAndEndsWithStatus2) {
   const Case cases[] = {
       {"no display named", {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}}},
       {"a display nobody serves",
-       {{"DISPLAY", ":" + std::to_string(unused)},
+       {{"DISPLAY", display},
         {"WAYLAND_DISPLAY", ""},
         {"SDL_VIDEODRIVER", ""}}},
   };
