@@ -25,8 +25,7 @@ void BM_ComputeFourDaysHartford(benchmark::State& state) {
     selection.day = static_cast<std::int16_t>(day);
     // 16:00 Eastern standard time of the day before, as the chart passes it.
     const std::int64_t instant = (core::DaysFromCivil(1994, month, day) - 1) * 86400 + 21 * 3600;
-    ComputeFourDays(selection, instant, &platform::DaylightInForce);
-    benchmark::DoNotOptimize(FourDayEvents().data());
+    benchmark::DoNotOptimize(ComputeFourDays(selection, instant, &platform::DaylightInForce));
     dayOfYear = (dayOfYear + 1) % 365;
   }
 }

@@ -1,31 +1,19 @@
 #include "astronomy/coordinates.h"
 
 #include <cmath>
-#include <limits>
 
 #include "astronomy/angles.h"
 
 namespace solunex::astronomy {
 namespace {
 
-constexpr double kNever = std::numeric_limits<double>::quiet_NaN();  // matches no day
-
-DayNumber nutationDay = kNever;
-NutationAngles nutation;
-std::int64_t nutationEvaluations = 0;
-
-DayNumber obliquityDay = kNever;
-double meanObliquity = 0.0;
-
-DayNumber conversionDay = kNever;
-double sinObliquity = 0.0;
-double cosObliquity = 1.0;
-
 double ArcsecondsToRadians(double arcseconds) {
   return Radians(arcseconds / 3600.0);
 }
 
-NutationAngles SumNutation(DayNumber d) {
+}  // namespace
+
+NutationAngles Nutation(DayNumber d) {
   const double t = Centuries(d);
   const double t2 = t * t;
   const double ls = Radians(279.697 + 0.000303 * t2 + RevolutionDegrees(100.0021358, t));
@@ -50,38 +38,34 @@ NutationAngles SumNutation(DayNumber d) {
   return NutationAngles{ArcsecondsToRadians(eps), ArcsecondsToRadians(psi)};
 }
 
-}  // namespace
-
-NutationAngles Nutation(DayNumber d) {
-  if (d != nutationDay) {
-    nutation = SumNutation(d);
-    nutationDay = d;
-    ++nutationEvaluations;
-  }
-  return nutation;
-}
-
-std::int64_t NutationEvaluations() {
-  return nutationEvaluations;
-}
-
 double MeanObliquity(DayNumber d) {
-  if (d != obliquityDay) {
-    const double t = Centuries(d);
-    const double arcseconds = 46.845 * t + 0.0059 * t * t - 0.00181 * t * t * t;
-    meanObliquity = Radians(23.45229444 - arcseconds / 3600.0);
-    obliquityDay = d;
-  }
-  return meanObliquity;
+  const double t = Centuries(d);
+  const double arcseconds = 46.845 * t + 0.0059 * t * t - 0.00181 * t * t * t;
+  return Radians(23.45229444 - arcseconds / 3600.0);
 }
 
-Equatorial EclipticToEquatorial(DayNumber d, double latitude, double longitude) {
-  if (d != conversionDay) {
-    const double trueObliquity = MeanObliquity(d) + Nutation(d).obliquity;
-    sinObliquity = std::sin(trueObliquity);
-    cosObliquity = std::cos(trueObliquity);
-    conversionDay = d;
+EclipticFrame EclipticFrameAt(DayNumber d) {
+  EclipticFrame frame;
+  frame.nutation = Nutation(d);
+  const double trueObliquity = MeanObliquity(d) + frame.nutation.obliquity;
+  frame.sinObliquity = std::sin(trueObliquity);
+  frame.cosObliquity = std::cos(trueObliquity);
+  return frame;
+}
+
+const EclipticFrame& FrameCache::At(DayNumber d) {
+  if (!valid_ || d != day_) {
+    frame_ = EclipticFrameAt(d);
+    day_ = d;
+    valid_ = true;
+    ++evaluations_;
   }
+  return frame_;
+}
+
+Equatorial EclipticToEquatorial(const EclipticFrame& frame, double latitude, double longitude) {
+  const double sinObliquity = frame.sinObliquity;
+  const double cosObliquity = frame.cosObliquity;
   const double sinLatitude = std::sin(latitude);
   double cosLatitude = std::cos(latitude);
   if (std::fabs(cosLatitude) < 1e-20) cosLatitude = 1e-20;  // keeps the pole finite
@@ -97,17 +81,6 @@ Equatorial EclipticToEquatorial(DayNumber d, double latitude, double longitude) 
   WrapToRange(ra, kTwoPi);
   position.rightAscension = ra;
   return position;
-}
-
-void ResetCoordinateCaches() {
-  nutationDay = kNever;
-  nutation = NutationAngles{};
-  nutationEvaluations = 0;
-  obliquityDay = kNever;
-  meanObliquity = 0.0;
-  conversionDay = kNever;
-  sinObliquity = 0.0;
-  cosObliquity = 1.0;
 }
 
 }  // namespace solunex::astronomy

@@ -83,11 +83,11 @@ MoonEcliptic MoonPosition(DayNumber d) {
   return position;
 }
 
-MoonEquatorial ApparentMoon(DayNumber d) {
+MoonEquatorial ApparentMoon(DayNumber d, const EclipticFrame& frame) {
   const MoonEcliptic ecliptic = MoonPosition(d);
   // Nutation in longitude only, left unwrapped like the Sun's apparent longitude.
-  const double longitude = ecliptic.longitude + Nutation(d).longitude;
-  const Equatorial equatorial = EclipticToEquatorial(d, ecliptic.latitude, longitude);
+  const double longitude = ecliptic.longitude + frame.nutation.longitude;
+  const Equatorial equatorial = EclipticToEquatorial(frame, ecliptic.latitude, longitude);
   return MoonEquatorial{equatorial.rightAscension, equatorial.declination, ecliptic.parallax};
 }
 
