@@ -59,20 +59,28 @@ struct Vectors {
     return next >= kFullTurn ? next - kFullTurn : next;
   }
 
-  // Each height adds its terms group by group and lane by lane: in table order.
+  // Each height adds its terms group by group and lane by lane: in table order. The
+  // terms of a block of steps are made first, as whole vectors, then added.
   SWEEP_INLINE static void Sweep(SweepConstituents& c, std::array<float, kSweepSteps>& heights) {
+    constexpr int kBlock = 64;
+    static_assert(kSweepSteps % kBlock == 0, "blocks must fill the sweep");
     heights.fill(0.0f);
     for (int first = 0; first < c.count; first += kWidth) {
       const int lanes = c.count - first < kWidth ? c.count - first : kWidth;
       const Lanes amplitude = Load(&c.amplitude[first]);
       const Lanes step = Load(&c.step[first]);
       Lanes phase = Load(&c.phase[first]);
-      for (int k = 0; k < kSweepSteps; ++k) {
-        const Lanes terms = amplitude * Cosine(phase);
-        float height = heights[k];
-        for (int lane = 0; lane < lanes; ++lane) height += terms[lane];
-        heights[k] = height;
-        phase = Step(phase, step);
+      for (int block = 0; block < kSweepSteps; block += kBlock) {
+        Lanes terms[kBlock];
+        for (int k = 0; k < kBlock; ++k) {
+          terms[k] = amplitude * Cosine(phase);
+          phase = Step(phase, step);
+        }
+        for (int k = 0; k < kBlock; ++k) {
+          float height = heights[block + k];
+          for (int lane = 0; lane < lanes; ++lane) height += terms[k][lane];
+          heights[block + k] = height;
+        }
       }
       Store(&c.phase[first], phase);
     }
