@@ -33,8 +33,10 @@ struct EclipticFrame {
 
 EclipticFrame EclipticFrameAt(DayNumber d);
 
-// The frame of the last day number asked for, kept by one computation so that the
-// positions and conversions at one instant sum each series once.
+// The frame of the UT day of the last day number asked for, taken at its 12h UT: kept by
+// one computation so that its positions on one day sum the nutation and obliquity
+// once. Within half a day of 12h the nutation in longitude moves by less than 0.08 seconds
+// of arc, in obliquity by less than 0.04: a rise or set by hundredths of a second.
 class FrameCache {
  public:
   const EclipticFrame& At(DayNumber d);
@@ -43,7 +45,7 @@ class FrameCache {
 
  private:
   bool valid_ = false;
-  DayNumber day_ = 0.0;
+  DayNumber day_ = 0.0;  // the 0h UT of the frame's day
   EclipticFrame frame_;
   std::int64_t evaluations_ = 0;
 };

@@ -8,33 +8,40 @@
 namespace solunex::astronomy {
 namespace {
 
-// Mean elements in radians, and the eccentricity factor and its square.
-struct MoonElements {
-  double d;
-  double m;
-  double mp;
-  double f;
+// The multiples of the four arguments that the term tables use, and the eccentricity
+// factor and its square.
+struct MoonArguments {
+  AngleMultiples<4> d;   // mean elongation D
+  AngleMultiples<2> m;   // Sun's mean anomaly M
+  AngleMultiples<4> mp;  // Moon's mean anomaly M'
+  AngleMultiples<3> f;   // argument of latitude F
   double e;
   double e2;
 };
 
+// The angle d D + m M + mp M' + f F of a term.
+UnitAngle TermAngle(const MoonTerm& term, const MoonArguments& a) {
+  return a.d.Of(term.d) * a.m.Of(term.m) * a.mp.Of(term.mp) * a.f.Of(term.f);
+}
+
+double Factor(const MoonTerm& term, const MoonArguments& a) {
+  return term.power == 0 ? 1.0 : term.power == 1 ? a.e : a.e2;
+}
+
 template <std::size_t N>
-double SumSeries(const std::array<MoonTerm, N>& terms, const MoonElements& el,
-                 double (*wave)(double)) {
+double SumSines(const std::array<MoonTerm, N>& terms, const MoonArguments& a) {
   double sum = 0.0;
-  for (const MoonTerm& term : terms) {
-    const double argument = term.d * el.d + term.m * el.m + term.mp * el.mp + term.f * el.f;
-    const double factor = term.power == 0 ? 1.0 : term.power == 1 ? el.e : el.e2;
-    sum += term.coefficient * factor * wave(argument);
-  }
+  for (const MoonTerm& term : terms)
+    sum += term.coefficient * Factor(term, a) * TermAngle(term, a).sin;
   return sum;
 }
 
-double Sine(double x) {
-  return std::sin(x);
-}
-double Cosine(double x) {
-  return std::cos(x);
+template <std::size_t N>
+double SumCosines(const std::array<MoonTerm, N>& terms, const MoonArguments& a) {
+  double sum = 0.0;
+  for (const MoonTerm& term : terms)
+    sum += term.coefficient * Factor(term, a) * TermAngle(term, a).cos;
+  return sum;
 }
 
 }  // namespace
@@ -65,21 +72,21 @@ MoonEcliptic MoonPosition(DayNumber d) {
   latitudeArgument += s3 - 0.024691 * s2 - 0.004328 * s4;
   elongation += 0.002011 * s1 + s3 + 0.001964 * s2;
 
-  MoonElements el;
-  el.e = 1.0 - (0.002495 + 0.00000752 * t) * t;
-  el.e2 = el.e * el.e;
-  el.d = Radians(elongation);
-  el.m = Radians(sunAnomaly);
-  el.mp = Radians(moonAnomaly);
-  el.f = Radians(latitudeArgument);
+  const double e = 1.0 - (0.002495 + 0.00000752 * t) * t;
+  const MoonArguments arguments{AngleMultiples<4>(UnitAngleOf(Radians(elongation))),
+                                AngleMultiples<2>(UnitAngleOf(Radians(sunAnomaly))),
+                                AngleMultiples<4>(UnitAngleOf(Radians(moonAnomaly))),
+                                AngleMultiples<3>(UnitAngleOf(Radians(latitudeArgument))),
+                                e,
+                                e * e};
   const double nodeRadians = Radians(node);
 
   MoonEcliptic position;
-  position.longitude = Radians(meanLongitude) + Radians(SumSeries(kMoonLongitudeTerms, el, Sine));
+  position.longitude = Radians(meanLongitude) + Radians(SumSines(kMoonLongitudeTerms, arguments));
   WrapToRange(position.longitude, kTwoPi);
-  position.latitude = Radians(SumSeries(kMoonLatitudeTerms, el, Sine)) *
+  position.latitude = Radians(SumSines(kMoonLatitudeTerms, arguments)) *
                       (1.0 - 0.0004664 * std::cos(nodeRadians) - 0.0000754 * std::cos(Radians(w)));
-  position.parallax = Radians(0.950724 + SumSeries(kMoonParallaxTerms, el, Cosine));
+  position.parallax = Radians(0.950724 + SumCosines(kMoonParallaxTerms, arguments));
   return position;
 }
 

@@ -19,7 +19,7 @@ struct KeplerSolution {
 KeplerSolution SolveKepler(double meanAnomaly, double eccentricity);
 
 // The Sun's apparent right ascension and declination at d: the nutation and obliquity of
-// `frame` (the frame of d) and aberration applied.
+// `frame` (the frame of d or of its UT day) and aberration applied.
 Equatorial ApparentSun(DayNumber d, const EclipticFrame& frame);
 
 }  // namespace solunex::astronomy

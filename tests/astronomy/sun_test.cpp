@@ -85,21 +85,23 @@ TEST(Nutation, MatchesAWorkedValue) {
   EXPECT_NEAR(Degrees(nutation.obliquity) * 3600.0, 9.443, 0.5);
 }
 
-TEST(FrameCache, ComputesAFrameOncePerDayNumber) {
-  const DayNumber d = 31875.5;
+TEST(FrameCache, ComputesAFrameOncePerUtDayAtItsNoon) {
+  const DayNumber midnight = 31875.5;  // 1987 April 10, 0h UT
   FrameCache cache;
-  const EclipticFrame first = cache.At(d);
-  const EclipticFrame second = cache.At(d);
+  const EclipticFrame first = cache.At(midnight);
+  const EclipticFrame later = cache.At(midnight + 0.99);
   EXPECT_EQ(cache.Evaluations(), 1);
-  EXPECT_EQ(first.nutation.longitude, second.nutation.longitude);
-  EXPECT_EQ(first.sinObliquity, second.sinObliquity);
-  EXPECT_EQ(first.nutation.longitude, Nutation(d).longitude);
-  const double trueObliquity = MeanObliquity(d) + Nutation(d).obliquity;
+  EXPECT_EQ(first.nutation.longitude, later.nutation.longitude);
+  const DayNumber noon = midnight + 0.5;
+  EXPECT_EQ(first.nutation.longitude, Nutation(noon).longitude);
+  const double trueObliquity = MeanObliquity(noon) + Nutation(noon).obliquity;
   EXPECT_EQ(first.sinObliquity, std::sin(trueObliquity));
   EXPECT_EQ(first.cosObliquity, std::cos(trueObliquity));
-  // A different day number is a new evaluation.
-  cache.At(d + 0.25);
+  // The next UT day is a new frame, and so is the day before.
+  cache.At(midnight + 1.0);
   EXPECT_EQ(cache.Evaluations(), 2);
+  cache.At(midnight - 0.01);
+  EXPECT_EQ(cache.Evaluations(), 3);
 }
 
 TEST(MeanObliquity, IsTheObliquityOfJ2000) {
