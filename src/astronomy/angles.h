@@ -62,7 +62,7 @@ class AngleMultiples {
   UnitAngle Of(int k) const { return multiples_[static_cast<std::size_t>(kMax + k)]; }
 
  private:
-  std::array<UnitAngle, 2 * kMax + 1> multiples_{};
+  std::array<UnitAngle, 2 * kMax + 1> multiples_;
 };
 
 }  // namespace solunex::astronomy

@@ -1,6 +1,7 @@
 #include "astronomy/moon.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "astronomy/angles.h"
 #include "astronomy/moon_terms.h"
@@ -8,39 +9,121 @@
 namespace solunex::astronomy {
 namespace {
 
-// The multiples of the four arguments that the term tables use, and the eccentricity
-// factor and its square.
-struct MoonArguments {
-  AngleMultiples<4> d;   // mean elongation D
-  AngleMultiples<2> m;   // Sun's mean anomaly M
-  AngleMultiples<4> mp;  // Moon's mean anomaly M'
-  AngleMultiples<3> f;   // argument of latitude F
-  double e;
-  double e2;
+// The largest multiples of D, M, M' and F in the term tables.
+constexpr int kMaxD = 4;
+constexpr int kMaxM = 2;
+constexpr int kMaxMp = 4;
+constexpr int kMaxF = 3;
+
+// A term's angle d D + m M + mp M' + f F is the sum of two pair angles, d D + m M and
+// mp M' + f F. The pairs that occur in the three tables, each once, in order of first use.
+struct Pair {
+  std::int8_t first;
+  std::int8_t second;
 };
 
-// The angle d D + m M + mp M' + f F of a term.
-UnitAngle TermAngle(const MoonTerm& term, const MoonArguments& a) {
-  return a.d.Of(term.d) * a.m.Of(term.m) * a.mp.Of(term.mp) * a.f.Of(term.f);
-}
+constexpr int kMaxPairs = 64;
 
-double Factor(const MoonTerm& term, const MoonArguments& a) {
-  return term.power == 0 ? 1.0 : term.power == 1 ? a.e : a.e2;
-}
+struct PairList {
+  std::array<Pair, kMaxPairs> pairs{};
+  int count = 0;
+
+  constexpr std::uint8_t Add(std::int8_t first, std::int8_t second) {
+    for (int i = 0; i < count; ++i)
+      if (pairs[i].first == first && pairs[i].second == second) return static_cast<std::uint8_t>(i);
+    pairs[count] = {first, second};
+    return static_cast<std::uint8_t>(count++);
+  }
+};
+
+// A term as the series reads it: the indices of its two pair angles, its power of E and
+// its coefficient.
+struct LaidOutTerm {
+  std::uint8_t dm;
+  std::uint8_t mpf;
+  std::uint8_t power;
+  double coefficient;
+};
 
 template <std::size_t N>
-double SumSines(const std::array<MoonTerm, N>& terms, const MoonArguments& a) {
-  double sum = 0.0;
-  for (const MoonTerm& term : terms)
-    sum += term.coefficient * Factor(term, a) * TermAngle(term, a).sin;
-  return sum;
+constexpr std::array<LaidOutTerm, N> LayOut(const std::array<MoonTerm, N>& terms, PairList& dm,
+                                            PairList& mpf) {
+  std::array<LaidOutTerm, N> laidOut{};
+  for (std::size_t i = 0; i < N; ++i) {
+    const MoonTerm& t = terms[i];
+    laidOut[i] = {dm.Add(t.d, t.m), mpf.Add(t.mp, t.f), static_cast<std::uint8_t>(t.power),
+                  t.coefficient};
+  }
+  return laidOut;
 }
 
-template <std::size_t N>
-double SumCosines(const std::array<MoonTerm, N>& terms, const MoonArguments& a) {
+struct LaidOutSeries {
+  PairList dm;   // (d, m)
+  PairList mpf;  // (mp, f)
+  std::array<LaidOutTerm, kMoonLongitudeTerms.size()> longitude{};
+  std::array<LaidOutTerm, kMoonLatitudeTerms.size()> latitude{};
+  std::array<LaidOutTerm, kMoonParallaxTerms.size()> parallax{};
+};
+
+constexpr LaidOutSeries LayOutSeries() {
+  LaidOutSeries series;
+  series.longitude = LayOut(kMoonLongitudeTerms, series.dm, series.mpf);
+  series.latitude = LayOut(kMoonLatitudeTerms, series.dm, series.mpf);
+  series.parallax = LayOut(kMoonParallaxTerms, series.dm, series.mpf);
+  return series;
+}
+
+constexpr LaidOutSeries kSeries = LayOutSeries();
+
+// The pair angles of one instant, built from the cosines and sines of the four arguments
+// (radians) by angle addition, and the powers of the eccentricity factor E.
+class MoonArguments {
+ public:
+  MoonArguments(double d, double m, double mp, double f, double e) : factors_{1.0, e, e * e} {
+    const AngleMultiples<kMaxD> dMultiples(UnitAngleOf(d));
+    const AngleMultiples<kMaxM> mMultiples(UnitAngleOf(m));
+    const AngleMultiples<kMaxMp> mpMultiples(UnitAngleOf(mp));
+    const AngleMultiples<kMaxF> fMultiples(UnitAngleOf(f));
+    for (int i = 0; i < kSeries.dm.count; ++i) {
+      const Pair& pair = kSeries.dm.pairs[i];
+      dm_[i] = dMultiples.Of(pair.first) * mMultiples.Of(pair.second);
+    }
+    for (int i = 0; i < kSeries.mpf.count; ++i) {
+      const Pair& pair = kSeries.mpf.pairs[i];
+      mpf_[i] = mpMultiples.Of(pair.first) * fMultiples.Of(pair.second);
+    }
+  }
+
+  double SinOf(const LaidOutTerm& term) const {
+    const UnitAngle& a = dm_[term.dm];
+    const UnitAngle& b = mpf_[term.mpf];
+    return a.sin * b.cos + a.cos * b.sin;
+  }
+  double CosOf(const LaidOutTerm& term) const {
+    const UnitAngle& a = dm_[term.dm];
+    const UnitAngle& b = mpf_[term.mpf];
+    return a.cos * b.cos - a.sin * b.sin;
+  }
+  // 1, E or E squared.
+  double FactorOf(const LaidOutTerm& term) const { return factors_[term.power]; }
+
+ private:
+  std::array<double, 3> factors_;
+  std::array<UnitAngle, kSeries.dm.count> dm_;
+  std::array<UnitAngle, kSeries.mpf.count> mpf_;
+};
+
+// The sum of coefficient x factor x the sine (or the cosine) of every term's angle, in
+// table order.
+enum class Wave { kSines, kCosines };
+
+template <Wave kWave, std::size_t N>
+double SumSeries(const std::array<LaidOutTerm, N>& terms, const MoonArguments& a) {
   double sum = 0.0;
-  for (const MoonTerm& term : terms)
-    sum += term.coefficient * Factor(term, a) * TermAngle(term, a).cos;
+  for (const LaidOutTerm& term : terms) {
+    const double wave = kWave == Wave::kSines ? a.SinOf(term) : a.CosOf(term);
+    sum += term.coefficient * a.FactorOf(term) * wave;
+  }
   return sum;
 }
 
@@ -73,20 +156,17 @@ MoonEcliptic MoonPosition(DayNumber d) {
   elongation += 0.002011 * s1 + s3 + 0.001964 * s2;
 
   const double e = 1.0 - (0.002495 + 0.00000752 * t) * t;
-  const MoonArguments arguments{AngleMultiples<4>(UnitAngleOf(Radians(elongation))),
-                                AngleMultiples<2>(UnitAngleOf(Radians(sunAnomaly))),
-                                AngleMultiples<4>(UnitAngleOf(Radians(moonAnomaly))),
-                                AngleMultiples<3>(UnitAngleOf(Radians(latitudeArgument))),
-                                e,
-                                e * e};
+  const MoonArguments arguments(Radians(elongation), Radians(sunAnomaly), Radians(moonAnomaly),
+                                Radians(latitudeArgument), e);
   const double nodeRadians = Radians(node);
 
   MoonEcliptic position;
-  position.longitude = Radians(meanLongitude) + Radians(SumSines(kMoonLongitudeTerms, arguments));
+  position.longitude =
+      Radians(meanLongitude) + Radians(SumSeries<Wave::kSines>(kSeries.longitude, arguments));
   WrapToRange(position.longitude, kTwoPi);
-  position.latitude = Radians(SumSines(kMoonLatitudeTerms, arguments)) *
+  position.latitude = Radians(SumSeries<Wave::kSines>(kSeries.latitude, arguments)) *
                       (1.0 - 0.0004664 * std::cos(nodeRadians) - 0.0000754 * std::cos(Radians(w)));
-  position.parallax = Radians(0.950724 + SumCosines(kMoonParallaxTerms, arguments));
+  position.parallax = Radians(0.950724 + SumSeries<Wave::kCosines>(kSeries.parallax, arguments));
   return position;
 }
 
