@@ -86,4 +86,4 @@ const theirsMedian = median(theirs);
 console.log(`rounds: ${rounds}`);
 console.log(`ours, one four-day call: ${oursMedian.toFixed(1)} us (median)`);
 console.log(`suncalc, the same four days: ${theirsMedian.toFixed(1)} us (median)`);
-console.log(`ours is x${(theirsMedian / oursMedian).toFixed(1)} faster`);
+console.log(`suncalc time / ours: x${(theirsMedian / oursMedian).toFixed(1)}`);
