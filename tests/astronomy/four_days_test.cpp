@@ -65,6 +65,17 @@ TEST(ComputeFourDays, EachCallStartsAfreshFromTheSelection) {
   }
 }
 
+TEST(ComputeFourDays, TellsTheObserverOfEveryWorkingToggle) {
+  int toggles = 0;
+  const FourDays told = ComputeFourDays(HartfordOn(1, 5), ChartInstant(1, 5),
+                                        &platform::DaylightInForce, [&toggles] { ++toggles; });
+  // Eight searches of at least two passes an event, two toggles a pass; day 0's moonrise
+  // runs out after five passes. The results do not depend on being watched.
+  EXPECT_GE(toggles, 8 * 2 * 2 * 2 + 3 * 2 * 2);
+  EXPECT_EQ(toggles % 2, 0);
+  EXPECT_EQ(told.events[0].moonset, RunHartford(1, 5).events[0].moonset);
+}
+
 TEST(ComputeFourDays, FailedSearchesStoreFixedTimes) {
   FourDays days = RunHartford(1, 5);  // day 0 is 4 January, which has no moonrise
   EXPECT_EQ(days.outcomes[0].moon, kRiseNotConverged);
