@@ -6,6 +6,7 @@
 #include "chart/chart.h"
 #include "chart/chart_drawing.h"
 #include "chart/chart_keys.h"
+#include "chart/chart_visit.h"
 #include "chart/prediction.h"
 #include "core/location_database.h"
 #include "core/selection.h"
@@ -42,7 +43,7 @@ BENCHMARK(WholeChart)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 void PredictionWithoutScreen(benchmark::State& state) {
   SelectPlace(true);
   chart::RenderChart(chart::PlotMode::kTide);  // the astronomy, once
-  const chart::CurveDays days = chart::AstronomyDays();
+  const chart::CurveDays days = chart::TheChartVisit().days;
   for (auto _ : state)
     benchmark::DoNotOptimize(
         chart::PredictChart(core::TheSelection(), chart::PlotMode::kTide, days, 479));

@@ -16,8 +16,9 @@ void ChartSweep(benchmark::State& state) {
   selection.month = 7;
   selection.day = 9;
   for (auto _ : state) {
-    tides::StartTide(selection);
-    for (int column = 0; column < 640; ++column) benchmark::DoNotOptimize(tides::NextTideHeight());
+    tides::TideState tide = tides::StartTide(selection);
+    for (int column = 0; column < 640; ++column)
+      benchmark::DoNotOptimize(tides::NextTideHeight(tide));
   }
 }
 BENCHMARK(ChartSweep)->Unit(benchmark::kMicrosecond);

@@ -1,87 +1,83 @@
 #include "astronomy/coordinates.h"
 
 #include <cmath>
-#include <limits>
 
 #include "astronomy/angles.h"
 
 namespace solunex::astronomy {
 namespace {
 
-constexpr double kNever = std::numeric_limits<double>::quiet_NaN();  // matches no day
-
-DayNumber nutationDay = kNever;
-NutationAngles nutation;
-std::int64_t nutationEvaluations = 0;
-
-DayNumber obliquityDay = kNever;
-double meanObliquity = 0.0;
-
-DayNumber conversionDay = kNever;
-double sinObliquity = 0.0;
-double cosObliquity = 1.0;
-
 double ArcsecondsToRadians(double arcseconds) {
   return Radians(arcseconds / 3600.0);
-}
-
-NutationAngles SumNutation(DayNumber d) {
-  const double t = Centuries(d);
-  const double t2 = t * t;
-  const double ls = Radians(279.697 + 0.000303 * t2 + RevolutionDegrees(100.0021358, t));
-  const double lm = Radians(270.434 - 0.001133 * t2 + RevolutionDegrees(1336.855231, t));
-  const double ms = Radians(358.476 - 0.00015 * t2 + RevolutionDegrees(99.99736056, t));
-  const double mm = Radians(296.105 + 0.009192 * t2 + RevolutionDegrees(1325.552359, t));
-  const double n = Radians(259.183 + 0.002078 * t2 - RevolutionDegrees(5.372616667, t));
-  const double ls2 = 2.0 * ls;
-  const double lm2 = 2.0 * lm;
-  const double n2 = 2.0 * n;
-
-  const double psi =
-      (-17.2327 - 0.01737 * t) * std::sin(n) + (-1.2729 - 0.00013 * t) * std::sin(ls2) +
-      0.2088 * std::sin(n2) - 0.2037 * std::sin(lm2) + (0.1261 - 0.00031 * t) * std::sin(ms) +
-      0.0675 * std::sin(mm) - (0.0497 - 0.00012 * t) * std::sin(ls2 + ms) -
-      0.0342 * std::sin(lm2 - n) - 0.0261 * std::sin(lm2 + mm) + 0.0214 * std::sin(ls2 - ms) -
-      0.0149 * std::sin(ls2 - lm2 + mm) + 0.0124 * std::sin(ls2 - n) + 0.0114 * std::sin(lm2 - mm);
-  const double eps = (9.21 + 0.00091 * t) * std::cos(n) + (0.5522 - 0.00029 * t) * std::cos(ls2) -
-                     0.0904 * std::cos(n2) + 0.0884 * std::cos(lm2) + 0.0216 * std::cos(ls2 + ms) +
-                     0.0183 * std::cos(lm2 - n) + 0.0113 * std::cos(lm2 + mm) -
-                     0.0093 * std::cos(ls2 - ms) - 0.0066 * std::cos(ls2 - n);
-  return NutationAngles{ArcsecondsToRadians(eps), ArcsecondsToRadians(psi)};
 }
 
 }  // namespace
 
 NutationAngles Nutation(DayNumber d) {
-  if (d != nutationDay) {
-    nutation = SumNutation(d);
-    nutationDay = d;
-    ++nutationEvaluations;
-  }
-  return nutation;
-}
+  const double t = Centuries(d);
+  const double t2 = t * t;
+  // The five elements' cosines and sines; every argument below is a sum of them.
+  const UnitAngle ls =
+      UnitAngleOf(Radians(279.697 + 0.000303 * t2 + RevolutionDegrees(100.0021358, t)));
+  const UnitAngle lm =
+      UnitAngleOf(Radians(270.434 - 0.001133 * t2 + RevolutionDegrees(1336.855231, t)));
+  const UnitAngle ms =
+      UnitAngleOf(Radians(358.476 - 0.00015 * t2 + RevolutionDegrees(99.99736056, t)));
+  const UnitAngle mm =
+      UnitAngleOf(Radians(296.105 + 0.009192 * t2 + RevolutionDegrees(1325.552359, t)));
+  const UnitAngle n =
+      UnitAngleOf(Radians(259.183 + 0.002078 * t2 - RevolutionDegrees(5.372616667, t)));
+  const UnitAngle ls2 = ls * ls;
+  const UnitAngle lm2 = lm * lm;
+  const UnitAngle n2 = n * n;
+  const UnitAngle ls2PlusMs = ls2 * ms;
+  const UnitAngle ls2LessMs = ls2 * Opposite(ms);
+  const UnitAngle lm2LessN = lm2 * Opposite(n);
+  const UnitAngle lm2PlusMm = lm2 * mm;
+  const UnitAngle ls2LessN = ls2 * Opposite(n);
 
-std::int64_t NutationEvaluations() {
-  return nutationEvaluations;
+  const double psi = (-17.2327 - 0.01737 * t) * n.sin + (-1.2729 - 0.00013 * t) * ls2.sin +
+                     0.2088 * n2.sin - 0.2037 * lm2.sin + (0.1261 - 0.00031 * t) * ms.sin +
+                     0.0675 * mm.sin - (0.0497 - 0.00012 * t) * ls2PlusMs.sin -
+                     0.0342 * lm2LessN.sin - 0.0261 * lm2PlusMm.sin + 0.0214 * ls2LessMs.sin -
+                     0.0149 * (ls2 * Opposite(lm2) * mm).sin + 0.0124 * ls2LessN.sin +
+                     0.0114 * (lm2 * Opposite(mm)).sin;
+  const double eps = (9.21 + 0.00091 * t) * n.cos + (0.5522 - 0.00029 * t) * ls2.cos -
+                     0.0904 * n2.cos + 0.0884 * lm2.cos + 0.0216 * ls2PlusMs.cos +
+                     0.0183 * lm2LessN.cos + 0.0113 * lm2PlusMm.cos - 0.0093 * ls2LessMs.cos -
+                     0.0066 * ls2LessN.cos;
+  return NutationAngles{ArcsecondsToRadians(eps), ArcsecondsToRadians(psi)};
 }
 
 double MeanObliquity(DayNumber d) {
-  if (d != obliquityDay) {
-    const double t = Centuries(d);
-    const double arcseconds = 46.845 * t + 0.0059 * t * t - 0.00181 * t * t * t;
-    meanObliquity = Radians(23.45229444 - arcseconds / 3600.0);
-    obliquityDay = d;
-  }
-  return meanObliquity;
+  const double t = Centuries(d);
+  const double arcseconds = 46.845 * t + 0.0059 * t * t - 0.00181 * t * t * t;
+  return Radians(23.45229444 - arcseconds / 3600.0);
 }
 
-Equatorial EclipticToEquatorial(DayNumber d, double latitude, double longitude) {
-  if (d != conversionDay) {
-    const double trueObliquity = MeanObliquity(d) + Nutation(d).obliquity;
-    sinObliquity = std::sin(trueObliquity);
-    cosObliquity = std::cos(trueObliquity);
-    conversionDay = d;
+EclipticFrame EclipticFrameAt(DayNumber d) {
+  EclipticFrame frame;
+  frame.nutation = Nutation(d);
+  const double trueObliquity = MeanObliquity(d) + frame.nutation.obliquity;
+  frame.sinObliquity = std::sin(trueObliquity);
+  frame.cosObliquity = std::cos(trueObliquity);
+  return frame;
+}
+
+const EclipticFrame& FrameCache::At(DayNumber d) {
+  const DayNumber midnight = MidnightOf(d);
+  if (!valid_ || midnight != day_) {
+    frame_ = EclipticFrameAt(midnight + 0.5);
+    day_ = midnight;
+    valid_ = true;
+    ++evaluations_;
   }
+  return frame_;
+}
+
+Equatorial EclipticToEquatorial(const EclipticFrame& frame, double latitude, double longitude) {
+  const double sinObliquity = frame.sinObliquity;
+  const double cosObliquity = frame.cosObliquity;
   const double sinLatitude = std::sin(latitude);
   double cosLatitude = std::cos(latitude);
   if (std::fabs(cosLatitude) < 1e-20) cosLatitude = 1e-20;  // keeps the pole finite
@@ -97,17 +93,6 @@ Equatorial EclipticToEquatorial(DayNumber d, double latitude, double longitude) 
   WrapToRange(ra, kTwoPi);
   position.rightAscension = ra;
   return position;
-}
-
-void ResetCoordinateCaches() {
-  nutationDay = kNever;
-  nutation = NutationAngles{};
-  nutationEvaluations = 0;
-  obliquityDay = kNever;
-  meanObliquity = 0.0;
-  conversionDay = kNever;
-  sinObliquity = 0.0;
-  cosObliquity = 1.0;
 }
 
 }  // namespace solunex::astronomy

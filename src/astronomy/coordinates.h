@@ -1,7 +1,5 @@
 // The corrections the Sun and the Moon share, nutation and the obliquity of the ecliptic,
-// and the conversion from ecliptic to equatorial coordinates. Each keeps the result of
-// the last day number asked for, so a position and its conversion at one instant
-// evaluate each series once.
+// and the conversion from ecliptic to equatorial coordinates with them.
 #pragma once
 
 #include <cstdint>
@@ -21,16 +19,39 @@ struct Equatorial {
 };
 
 NutationAngles Nutation(DayNumber d);
-// How many times the nutation series has been summed since the program started.
-std::int64_t NutationEvaluations();
-// Forgets the cached nutation, obliquity and conversion terms and the count (tests).
-void ResetCoordinateCaches();
 
 // Mean obliquity of the ecliptic, radians.
 double MeanObliquity(DayNumber d);
 
-// Ecliptic latitude and longitude (radians) to right ascension and declination, with
-// the true obliquity of day d.
-Equatorial EclipticToEquatorial(DayNumber d, double latitude, double longitude);
+// What the apparent positions at one instant share: the nutation and the sine and cosine
+// of the true obliquity (mean obliquity plus nutation in obliquity).
+struct EclipticFrame {
+  NutationAngles nutation;
+  double sinObliquity = 0.0;
+  double cosObliquity = 1.0;
+};
+
+EclipticFrame EclipticFrameAt(DayNumber d);
+
+// The frame of the UT day of the last day number asked for, taken at its 12h UT: kept by
+// one computation so that its positions on one day sum the nutation and obliquity
+// once. Within half a day of 12h the nutation in longitude moves by less than 0.08 seconds
+// of arc, in obliquity by less than 0.04: a rise or set by hundredths of a second.
+class FrameCache {
+ public:
+  const EclipticFrame& At(DayNumber d);
+  // How many frames this cache has computed.
+  std::int64_t Evaluations() const { return evaluations_; }
+
+ private:
+  bool valid_ = false;
+  DayNumber day_ = 0.0;  // the 0h UT of the frame's day
+  EclipticFrame frame_;
+  std::int64_t evaluations_ = 0;
+};
+
+// Ecliptic latitude and longitude (radians) to right ascension and declination in the
+// given frame.
+Equatorial EclipticToEquatorial(const EclipticFrame& frame, double latitude, double longitude);
 
 }  // namespace solunex::astronomy

@@ -7,29 +7,27 @@
 #include "astronomy/time_scale.h"
 
 namespace solunex::astronomy {
-namespace {
-
-std::array<DayEvents, 4> dayEvents;
-std::array<float, 4> moonIllumination{};
-std::array<float, 4> moonNearness{};
-std::array<DaySearchOutcome, 4> outcomes;
-
-}  // namespace
 
 double PackedDegrees(std::int16_t packed) {
   const int whole = packed / 100;
   return whole + (packed / 100.0 - whole) / 0.6;
 }
 
-void ComputeFourDays(const core::Selection& selection, std::int64_t instantUtc,
-                     DaylightTest daylightAt) {
-  EventSearch& search = TheEventSearch();
+Observer ObserverOf(const core::Selection& selection) {
+  return ObserverAt(Radians(PackedDegrees(selection.latitude)),
+                    Radians(-PackedDegrees(selection.longitude)));
+}
+
+FourDays ComputeFourDays(const core::Selection& selection, std::int64_t instantUtc,
+                         DaylightTest daylightAt, const WorkingToggle& toggleWorking) {
+  FourDays days;
+  EventSearch search;
+  search.toggleWorking = toggleWorking;
   bool daylight = daylightAt(instantUtc);
   search.zoneHours = selection.timeZone;
   bool daylightApplied = false;
   bool daylightEnded = false;
-  search.eastLongitude = Radians(-PackedDegrees(selection.longitude));
-  search.northLatitude = Radians(PackedDegrees(selection.latitude));
+  search.observer = ObserverOf(selection);
 
   // 14h24 UT of the day before the selected date: for every zone from nine hours east
   // westward, the local noon the search derives from it falls on that day.
@@ -38,7 +36,7 @@ void ComputeFourDays(const core::Selection& selection, std::int64_t instantUtc,
   search.dayBase = selectedMidnight - 0.4;
 
   for (std::size_t k = 0; k < 4; ++k) {
-    moonIllumination[k] = static_cast<float>(IlluminationPercent(search.dayBase));
+    days.illumination[k] = static_cast<float>(IlluminationPercent(search.dayBase));
     // Daylight time is applied at most once and taken back at most once in a run.
     if (daylight && !daylightApplied && !daylightEnded) {
       daylightApplied = true;
@@ -50,46 +48,24 @@ void ComputeFourDays(const core::Selection& selection, std::int64_t instantUtc,
     }
 
     search.bodyCode = kSunBody;
-    FindRiseSet();
-    dayEvents[k].sunrise = search.riseTime;
-    dayEvents[k].sunset = search.setTime;
-    outcomes[k].sun = search.outcome;
+    FindRiseSet(search);
+    days.events[k].sunrise = search.riseTime;
+    days.events[k].sunset = search.setTime;
+    days.outcomes[k].sun = search.outcome;
 
     search.bodyCode = kMoonBody;
-    FindRiseSet();
-    moonNearness[k] = static_cast<float>(NearnessIndex(search.lastLunarParallax));
-    dayEvents[k].moonrise = search.riseTime;
-    dayEvents[k].moonset = search.setTime;
-    outcomes[k].moon = search.outcome;
-    outcomes[k].zoneHours = search.zoneHours;
+    FindRiseSet(search);
+    days.nearness[k] = static_cast<float>(NearnessIndex(search.lastLunarParallax));
+    days.events[k].moonrise = search.riseTime;
+    days.events[k].moonset = search.setTime;
+    days.outcomes[k].moon = search.outcome;
+    days.outcomes[k].zoneHours = search.zoneHours;
 
     instantUtc += 86400;
     daylight = daylightAt(instantUtc);
     search.dayBase += 1.0;
   }
-}
-
-const std::array<DayEvents, 4>& FourDayEvents() {
-  return dayEvents;
-}
-const std::array<float, 4>& MoonIllumination() {
-  return moonIllumination;
-}
-const std::array<float, 4>& MoonNearness() {
-  return moonNearness;
-}
-const std::array<DaySearchOutcome, 4>& FourDayOutcomes() {
-  return outcomes;
-}
-
-void ResetAstronomy() {
-  dayEvents = {};
-  moonIllumination = {};
-  moonNearness = {};
-  outcomes = {};
-  ResetEventSearch();
-  ResetCoordinateCaches();
-  ResetTimeScaleCache();
+  return days;
 }
 
 }  // namespace solunex::astronomy

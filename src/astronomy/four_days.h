@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "astronomy/rise_set.h"
 #include "core/day_events.h"
 #include "core/selection.h"
 
@@ -23,21 +24,26 @@ struct DaySearchOutcome {
 // caller's local-time rule.
 using DaylightTest = bool (*)(std::int64_t instantUtc);
 
-// Fills the four days for the selection's place and date (its year, month and day).
+// The four days, day 0 the day before the selected date (for every zone from nine hours
+// east of Greenwich westward).
+struct FourDays {
+  std::array<DayEvents, 4> events;
+  std::array<float, 4> illumination{};  // percent, taken at 14h24 UT of each day
+  std::array<float, 4> nearness{};      // at each day's last Moon position
+  std::array<DaySearchOutcome, 4> outcomes;
+};
+
+// The four days for the selection's place and date (its year, month and day).
 // `instantUtc`, in seconds since 1970 UTC, lies within the first day; `daylightAt` of
-// it, moved on a day at a time, decides whether each day is in daylight time.
-void ComputeFourDays(const core::Selection& selection, std::int64_t instantUtc,
-                     DaylightTest daylightAt);
-
-const std::array<DayEvents, 4>& FourDayEvents();
-const std::array<float, 4>& MoonIllumination();  // percent, taken at 14h24 UT of each day
-const std::array<float, 4>& MoonNearness();      // at each day's last Moon position
-const std::array<DaySearchOutcome, 4>& FourDayOutcomes();
-
-// Every astronomy result, search record and cache as at start-up (tests).
-void ResetAstronomy();
+// it, moved on a day at a time, decides whether each day is in daylight time. The
+// searches tell `toggleWorking` of every toggle of the "Working" indicator, in order.
+FourDays ComputeFourDays(const core::Selection& selection, std::int64_t instantUtc,
+                         DaylightTest daylightAt, const WorkingToggle& toggleWorking = {});
 
 // Degrees of a packed degrees x 100 + minutes value: 7327 is 73.45.
 double PackedDegrees(std::int16_t packed);
+
+// The selection's packed latitude and west longitude as an observer.
+Observer ObserverOf(const core::Selection& selection);
 
 }  // namespace solunex::astronomy

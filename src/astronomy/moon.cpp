@@ -1,6 +1,7 @@
 #include "astronomy/moon.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "astronomy/angles.h"
 #include "astronomy/moon_terms.h"
@@ -8,33 +9,122 @@
 namespace solunex::astronomy {
 namespace {
 
-// Mean elements in radians, and the eccentricity factor and its square.
-struct MoonElements {
-  double d;
-  double m;
-  double mp;
-  double f;
-  double e;
-  double e2;
+// The largest multiples of D, M, M' and F in the term tables.
+constexpr int kMaxD = 4;
+constexpr int kMaxM = 2;
+constexpr int kMaxMp = 4;
+constexpr int kMaxF = 3;
+
+// A term's angle d D + m M + mp M' + f F is the sum of two pair angles, d D + m M and
+// mp M' + f F. The pairs that occur in the three tables, each once, in order of first use.
+struct Pair {
+  std::int8_t first;
+  std::int8_t second;
+};
+
+constexpr int kMaxPairs = 64;
+
+struct PairList {
+  std::array<Pair, kMaxPairs> pairs{};
+  int count = 0;
+
+  constexpr std::uint8_t Add(std::int8_t first, std::int8_t second) {
+    for (int i = 0; i < count; ++i)
+      if (pairs[i].first == first && pairs[i].second == second) return static_cast<std::uint8_t>(i);
+    pairs[count] = {first, second};
+    return static_cast<std::uint8_t>(count++);
+  }
+};
+
+// A term as the series reads it: the indices of its two pair angles, its power of E and
+// its coefficient.
+struct LaidOutTerm {
+  std::uint8_t dm;
+  std::uint8_t mpf;
+  std::uint8_t power;
+  double coefficient;
 };
 
 template <std::size_t N>
-double SumSeries(const std::array<MoonTerm, N>& terms, const MoonElements& el,
-                 double (*wave)(double)) {
-  double sum = 0.0;
-  for (const MoonTerm& term : terms) {
-    const double argument = term.d * el.d + term.m * el.m + term.mp * el.mp + term.f * el.f;
-    const double factor = term.power == 0 ? 1.0 : term.power == 1 ? el.e : el.e2;
-    sum += term.coefficient * factor * wave(argument);
+constexpr std::array<LaidOutTerm, N> LayOut(const std::array<MoonTerm, N>& terms, PairList& dm,
+                                            PairList& mpf) {
+  std::array<LaidOutTerm, N> laidOut{};
+  for (std::size_t i = 0; i < N; ++i) {
+    const MoonTerm& t = terms[i];
+    laidOut[i] = {dm.Add(t.d, t.m), mpf.Add(t.mp, t.f), static_cast<std::uint8_t>(t.power),
+                  t.coefficient};
   }
-  return sum;
+  return laidOut;
 }
 
-double Sine(double x) {
-  return std::sin(x);
+struct LaidOutSeries {
+  PairList dm;   // (d, m)
+  PairList mpf;  // (mp, f)
+  std::array<LaidOutTerm, kMoonLongitudeTerms.size()> longitude{};
+  std::array<LaidOutTerm, kMoonLatitudeTerms.size()> latitude{};
+  std::array<LaidOutTerm, kMoonParallaxTerms.size()> parallax{};
+};
+
+constexpr LaidOutSeries LayOutSeries() {
+  LaidOutSeries series;
+  series.longitude = LayOut(kMoonLongitudeTerms, series.dm, series.mpf);
+  series.latitude = LayOut(kMoonLatitudeTerms, series.dm, series.mpf);
+  series.parallax = LayOut(kMoonParallaxTerms, series.dm, series.mpf);
+  return series;
 }
-double Cosine(double x) {
-  return std::cos(x);
+
+constexpr LaidOutSeries kSeries = LayOutSeries();
+
+// The pair angles of one instant, built from the cosines and sines of the four arguments
+// (radians) by angle addition, and the powers of the eccentricity factor E.
+class MoonArguments {
+ public:
+  MoonArguments(double d, double m, double mp, double f, double e) : factors_{1.0, e, e * e} {
+    const AngleMultiples<kMaxD> dMultiples(UnitAngleOf(d));
+    const AngleMultiples<kMaxM> mMultiples(UnitAngleOf(m));
+    const AngleMultiples<kMaxMp> mpMultiples(UnitAngleOf(mp));
+    const AngleMultiples<kMaxF> fMultiples(UnitAngleOf(f));
+    for (int i = 0; i < kSeries.dm.count; ++i) {
+      const Pair& pair = kSeries.dm.pairs[i];
+      dm_[i] = dMultiples.Of(pair.first) * mMultiples.Of(pair.second);
+    }
+    for (int i = 0; i < kSeries.mpf.count; ++i) {
+      const Pair& pair = kSeries.mpf.pairs[i];
+      mpf_[i] = mpMultiples.Of(pair.first) * fMultiples.Of(pair.second);
+    }
+  }
+
+  double SinOf(const LaidOutTerm& term) const {
+    const UnitAngle& a = dm_[term.dm];
+    const UnitAngle& b = mpf_[term.mpf];
+    return a.sin * b.cos + a.cos * b.sin;
+  }
+  double CosOf(const LaidOutTerm& term) const {
+    const UnitAngle& a = dm_[term.dm];
+    const UnitAngle& b = mpf_[term.mpf];
+    return a.cos * b.cos - a.sin * b.sin;
+  }
+  // 1, E or E squared.
+  double FactorOf(const LaidOutTerm& term) const { return factors_[term.power]; }
+
+ private:
+  std::array<double, 3> factors_;
+  std::array<UnitAngle, kSeries.dm.count> dm_;
+  std::array<UnitAngle, kSeries.mpf.count> mpf_;
+};
+
+// The sum of coefficient x factor x the sine (or the cosine) of every term's angle, in
+// table order.
+enum class Wave { kSines, kCosines };
+
+template <Wave kWave, std::size_t N>
+double SumSeries(const std::array<LaidOutTerm, N>& terms, const MoonArguments& a) {
+  double sum = 0.0;
+  for (const LaidOutTerm& term : terms) {
+    const double wave = kWave == Wave::kSines ? a.SinOf(term) : a.CosOf(term);
+    sum += term.coefficient * a.FactorOf(term) * wave;
+  }
+  return sum;
 }
 
 }  // namespace
@@ -65,29 +155,26 @@ MoonEcliptic MoonPosition(DayNumber d) {
   latitudeArgument += s3 - 0.024691 * s2 - 0.004328 * s4;
   elongation += 0.002011 * s1 + s3 + 0.001964 * s2;
 
-  MoonElements el;
-  el.e = 1.0 - (0.002495 + 0.00000752 * t) * t;
-  el.e2 = el.e * el.e;
-  el.d = Radians(elongation);
-  el.m = Radians(sunAnomaly);
-  el.mp = Radians(moonAnomaly);
-  el.f = Radians(latitudeArgument);
+  const double e = 1.0 - (0.002495 + 0.00000752 * t) * t;
+  const MoonArguments arguments(Radians(elongation), Radians(sunAnomaly), Radians(moonAnomaly),
+                                Radians(latitudeArgument), e);
   const double nodeRadians = Radians(node);
 
   MoonEcliptic position;
-  position.longitude = Radians(meanLongitude) + Radians(SumSeries(kMoonLongitudeTerms, el, Sine));
+  position.longitude =
+      Radians(meanLongitude) + Radians(SumSeries<Wave::kSines>(kSeries.longitude, arguments));
   WrapToRange(position.longitude, kTwoPi);
-  position.latitude = Radians(SumSeries(kMoonLatitudeTerms, el, Sine)) *
+  position.latitude = Radians(SumSeries<Wave::kSines>(kSeries.latitude, arguments)) *
                       (1.0 - 0.0004664 * std::cos(nodeRadians) - 0.0000754 * std::cos(Radians(w)));
-  position.parallax = Radians(0.950724 + SumSeries(kMoonParallaxTerms, el, Cosine));
+  position.parallax = Radians(0.950724 + SumSeries<Wave::kCosines>(kSeries.parallax, arguments));
   return position;
 }
 
-MoonEquatorial ApparentMoon(DayNumber d) {
+MoonEquatorial ApparentMoon(DayNumber d, const EclipticFrame& frame) {
   const MoonEcliptic ecliptic = MoonPosition(d);
   // Nutation in longitude only, left unwrapped like the Sun's apparent longitude.
-  const double longitude = ecliptic.longitude + Nutation(d).longitude;
-  const Equatorial equatorial = EclipticToEquatorial(d, ecliptic.latitude, longitude);
+  const double longitude = ecliptic.longitude + frame.nutation.longitude;
+  const Equatorial equatorial = EclipticToEquatorial(frame, ecliptic.latitude, longitude);
   return MoonEquatorial{equatorial.rightAscension, equatorial.declination, ecliptic.parallax};
 }
 

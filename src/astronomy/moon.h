@@ -20,7 +20,8 @@ struct MoonEquatorial {
 };
 
 MoonEcliptic MoonPosition(DayNumber d);
-// Right ascension and declination with nutation in longitude; no aberration.
-MoonEquatorial ApparentMoon(DayNumber d);
+// Right ascension and declination at d with the nutation in longitude and the obliquity
+// of `frame` (the frame of d or of its UT day); no aberration.
+MoonEquatorial ApparentMoon(DayNumber d, const EclipticFrame& frame);
 
 }  // namespace solunex::astronomy

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "astronomy/angles.h"
 #include "astronomy/moon.h"
@@ -21,16 +20,8 @@ constexpr std::int16_t kNotConverged = 6;
 constexpr double kMissingRise = 0.0;
 constexpr double kMissingSet = 24.0;
 
-EventSearch search;
-void (*workingToggle)() = nullptr;
-
-// sin and cos of the last latitude asked for; NaN matches no latitude.
-double cachedLatitude = std::numeric_limits<double>::quiet_NaN();
-double sinLatitude = 0.0;
-double cosLatitude = 1.0;
-
-void ToggleWorking() {
-  if (workingToggle != nullptr) workingToggle();
+void ToggleWorking(const EventSearch& search) {
+  if (search.toggleWorking) search.toggleWorking();
 }
 
 bool SunOutOfDay(double clockHours) {
@@ -38,7 +29,8 @@ bool SunOutOfDay(double clockHours) {
 }
 
 // Takes the refinement just run into `time`, or the fixed time when it did not converge.
-void StoreRefined(double& time, double missing, std::int16_t notConverged, std::int16_t outOfDay) {
+void StoreRefined(EventSearch& search, double& time, double missing, std::int16_t notConverged,
+                  std::int16_t outOfDay) {
   if (search.passCount == kNotConverged) {
     search.outcome |= notConverged;
     time = missing;
@@ -50,20 +42,14 @@ void StoreRefined(double& time, double missing, std::int16_t notConverged, std::
 
 }  // namespace
 
-EventSearch& TheEventSearch() {
-  return search;
+Observer ObserverAt(double northLatitude, double eastLongitude) {
+  return {northLatitude, eastLongitude, std::sin(northLatitude), std::cos(northLatitude)};
 }
 
-void SetWorkingToggle(void (*toggle)()) {
-  workingToggle = toggle;
-}
-
-RiseSetSiderealTimes RiseSetSidereal(double ra, double dec, double latitude, double verticalShift) {
-  if (latitude != cachedLatitude) {
-    sinLatitude = std::sin(latitude);
-    cosLatitude = std::cos(latitude);
-    cachedLatitude = latitude;
-  }
+RiseSetSiderealTimes RiseSetSidereal(double ra, double dec, const Observer& observer,
+                                     double verticalShift) {
+  const double sinLatitude = observer.sinLatitude;
+  const double cosLatitude = observer.cosLatitude;
   RiseSetSiderealTimes times;
   const double cosDec = std::cos(dec);
   if (std::fabs(cosDec * cosLatitude) < 1e-10) {
@@ -91,16 +77,16 @@ RiseSetSiderealTimes RiseSetSidereal(double ra, double dec, double latitude, dou
   return times;
 }
 
-void BodyAt(DayNumber d) {
+void BodyAt(EventSearch& search, DayNumber d) {
   double ra = 0.0;
   double dec = 0.0;
   double shift = kVerticalShift;
   if (search.bodyCode == kSunBody) {
-    const Equatorial sun = ApparentSun(d);
+    const Equatorial sun = ApparentSun(d, search.frames.At(d));
     ra = sun.rightAscension;
     dec = sun.declination;
   } else if (search.bodyCode == kMoonBody) {
-    const MoonEquatorial moon = ApparentMoon(d);
+    const MoonEquatorial moon = ApparentMoon(d, search.frames.At(d));
     ra = moon.rightAscension;
     dec = moon.declination;
     shift = kVerticalShift + kMoonSemidiameterFactor * std::sin(moon.parallax) - moon.parallax;
@@ -108,7 +94,7 @@ void BodyAt(DayNumber d) {
   } else {
     return;
   }
-  const RiseSetSiderealTimes times = RiseSetSidereal(ra, dec, search.northLatitude, shift);
+  const RiseSetSiderealTimes times = RiseSetSidereal(ra, dec, search.observer, shift);
   search.riseSetStatus = times.status;
   if (times.status == HorizonCrossing::kRisesAndSets) {
     search.riseSidereal = times.rise;
@@ -116,7 +102,7 @@ void BodyAt(DayNumber d) {
   }
 }
 
-bool NoEvent() {
+bool NoEvent(EventSearch& search) {
   switch (search.riseSetStatus) {
     case HorizonCrossing::kRisesAndSets:
       return false;
@@ -129,11 +115,11 @@ bool NoEvent() {
   }
 }
 
-void RefineEvent(int which, double noonSidereal, DayNumber noon) {
+void RefineEvent(EventSearch& search, int which, double noonSidereal, DayNumber noon) {
   double previous = 1000.0;
   search.passCount = 1;
   while (search.passCount < kNotConverged) {
-    ToggleWorking();
+    ToggleWorking(search);
     const double sidereal = which == 1 ? search.riseSidereal : search.setSidereal;
     search.noonOffset = (sidereal - noonSidereal) * kSolarPerSidereal;
     if (search.noonOffset > 12.0) {
@@ -141,42 +127,34 @@ void RefineEvent(int which, double noonSidereal, DayNumber noon) {
     } else if (search.noonOffset < -12.0) {
       search.noonOffset += kSiderealDayHours;
     }
-    BodyAt(noon + search.noonOffset / 24.0);
-    ToggleWorking();
-    if (NoEvent()) return;
+    BodyAt(search, noon + search.noonOffset / 24.0);
+    ToggleWorking(search);
+    if (NoEvent(search)) return;
     if (std::fabs(search.noonOffset - previous) < kConvergedHours) return;
     previous = search.noonOffset;
     ++search.passCount;
   }
 }
 
-void FindRiseSet() {
+void FindRiseSet(EventSearch& search) {
   search.outcome = 0;
   const DayNumber noon =
       MidnightOf(search.dayBase - search.zoneHours / 24.0) + (12.0 + search.zoneHours) / 24.0;
-  const double noonSidereal = LocalSiderealTime(noon, search.eastLongitude);
+  const double noonSidereal = LocalSiderealTime(noon, search.observer.eastLongitude);
 
-  BodyAt(noon);
-  if (!NoEvent()) {
-    RefineEvent(1, noonSidereal, noon);
-    StoreRefined(search.riseTime, kMissingRise, kRiseNotConverged, kSunRiseOutOfDay);
+  BodyAt(search, noon);
+  if (!NoEvent(search)) {
+    RefineEvent(search, 1, noonSidereal, noon);
+    StoreRefined(search, search.riseTime, kMissingRise, kRiseNotConverged, kSunRiseOutOfDay);
     // The set starts from the position at the rise estimate, not from noon.
-    RefineEvent(0, noonSidereal, noon);
-    StoreRefined(search.setTime, kMissingSet, kSetNotConverged, kSunSetOutOfDay);
+    RefineEvent(search, 0, noonSidereal, noon);
+    StoreRefined(search, search.setTime, kMissingSet, kSetNotConverged, kSunSetOutOfDay);
   }
   // A body that does not rise and set that day has neither time.
   if ((search.outcome & (kNeverRises | kNeverSetsOrUndefined)) != 0) {
     search.riseTime = kMissingRise;
     search.setTime = kMissingSet;
   }
-}
-
-void ResetEventSearch() {
-  search = EventSearch{};
-  workingToggle = nullptr;
-  cachedLatitude = std::numeric_limits<double>::quiet_NaN();
-  sinLatitude = 0.0;
-  cosLatitude = 1.0;
 }
 
 }  // namespace solunex::astronomy

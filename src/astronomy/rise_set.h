@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
+#include "astronomy/coordinates.h"
 #include "astronomy/time_scale.h"
 
 namespace solunex::astronomy {
@@ -31,13 +33,27 @@ enum class HorizonCrossing : std::int16_t {
   kUndefined = 2,  // the observer stands at a pole
 };
 
-// A search's observer, day, working values and results. The driver fills bodyCode,
-// the observer fields and dayBase; the search fills the rest.
+// Told of each toggle of the chart's "Working" indicator: twice in every refinement
+// pass, before and after its position. Empty: nobody is told.
+using WorkingToggle = std::function<void()>;
+
+// An observer's place as the searches use it.
+struct Observer {
+  double northLatitude = 0.0;  // radians
+  double eastLongitude = 0.0;  // radians, east positive
+  double sinLatitude = 0.0;
+  double cosLatitude = 1.0;
+};
+
+Observer ObserverAt(double northLatitude, double eastLongitude);
+
+// A search's observer, day, working values and results, owned by one computation. Its
+// caller fills bodyCode, the observer, zoneHours, dayBase and toggleWorking; the search
+// fills the rest. The frames computed so far carry from one search to the next.
 struct EventSearch {
   std::int16_t bodyCode = kSunBody;  // any other body makes the position step do nothing
-  double northLatitude = 0.0;        // radians
-  double eastLongitude = 0.0;        // radians, east positive
-  double zoneHours = 5.0;            // added to local clock time gives UT
+  Observer observer;
+  double zoneHours = 5.0;  // added to local clock time gives UT
   DayNumber dayBase = 0.0;
   double riseSidereal = 0.0;  // hours, from the latest position
   double setSidereal = 0.0;   // hours, from the latest position
@@ -48,16 +64,9 @@ struct EventSearch {
   double setTime = 24.0;           // local clock hours, [0, 24]
   std::int16_t outcome = 0;        // EventFlags
   float lastLunarParallax = 0.0f;  // radians, from the latest Moon position
+  FrameCache frames;
+  WorkingToggle toggleWorking;
 };
-
-// The one search of the run.
-EventSearch& TheEventSearch();
-
-// The chart's "Working" indicator, toggled twice in every refinement pass; none by
-// default.
-void SetWorkingToggle(void (*toggle)());
-// The search record, toggle and latitude cache as at start-up (tests).
-void ResetEventSearch();
 
 struct RiseSetSiderealTimes {
   HorizonCrossing status = HorizonCrossing::kRisesAndSets;
@@ -66,18 +75,19 @@ struct RiseSetSiderealTimes {
 };
 
 // Sidereal times at which a body at right ascension ra and declination dec crosses the
-// horizon lowered by verticalShift, for north latitude (all radians).
-RiseSetSiderealTimes RiseSetSidereal(double ra, double dec, double latitude, double verticalShift);
+// horizon lowered by verticalShift, for the observer's latitude (all radians).
+RiseSetSiderealTimes RiseSetSidereal(double ra, double dec, const Observer& observer,
+                                     double verticalShift);
 
 // Positions the search's body at day number d and updates the sidereal times and status.
-void BodyAt(DayNumber d);
+void BodyAt(EventSearch& search, DayNumber d);
 // False when the latest position rises and sets; otherwise records why in outcome.
-bool NoEvent();
+bool NoEvent(EventSearch& search);
 // Refines the rise (which = 1) or the set (which = 0) from the sidereal time at local
 // noon and the day number of local noon.
-void RefineEvent(int which, double noonSidereal, DayNumber noon);
+void RefineEvent(EventSearch& search, int which, double noonSidereal, DayNumber noon);
 // Searches the day of dayBase. A rise or set that was not found leaves riseTime 0.0 or
 // setTime 24.0; a body without rise and set leaves both.
-void FindRiseSet();
+void FindRiseSet(EventSearch& search);
 
 }  // namespace solunex::astronomy

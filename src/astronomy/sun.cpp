@@ -49,10 +49,10 @@ KeplerSolution SolveKepler(double meanAnomaly, double eccentricity) {
   return solution;
 }
 
-Equatorial ApparentSun(DayNumber d) {
+Equatorial ApparentSun(DayNumber d, const EclipticFrame& frame) {
   // The apparent longitude is left unwrapped; the conversion does not need it wrapped.
-  const double longitude = SunLongitude(d) + Nutation(d).longitude - kAberration;
-  return EclipticToEquatorial(d, 0.0, longitude);
+  const double longitude = SunLongitude(d) + frame.nutation.longitude - kAberration;
+  return EclipticToEquatorial(frame, 0.0, longitude);
 }
 
 }  // namespace solunex::astronomy

@@ -18,7 +18,8 @@ struct KeplerSolution {
 // Kepler's equation for mean anomaly m (radians) and eccentricity e, to 1e-6 radians.
 KeplerSolution SolveKepler(double meanAnomaly, double eccentricity);
 
-// The Sun's apparent right ascension and declination: nutation and aberration applied.
-Equatorial ApparentSun(DayNumber d);
+// The Sun's apparent right ascension and declination at d: the nutation and obliquity of
+// `frame` (the frame of d or of its UT day) and aberration applied.
+Equatorial ApparentSun(DayNumber d, const EclipticFrame& frame);
 
 }  // namespace solunex::astronomy

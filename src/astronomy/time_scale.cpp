@@ -1,16 +1,11 @@
 #include "astronomy/time_scale.h"
 
 #include <cmath>
-#include <limits>
 
 #include "astronomy/angles.h"
 
 namespace solunex::astronomy {
 namespace {
-
-// The sidereal base of the last midnight asked for; NaN matches no midnight.
-DayNumber cachedMidnight = std::numeric_limits<double>::quiet_NaN();
-double cachedBase = 0.0;
 
 constexpr double kSiderealPerSolar = 1.0027379079723622;
 
@@ -91,11 +86,7 @@ double SiderealBase(DayNumber midnight) {
 }
 
 double GreenwichSiderealTime(DayNumber midnight, double utHours) {
-  if (midnight != cachedMidnight) {
-    cachedBase = SiderealBase(midnight);
-    cachedMidnight = midnight;
-  }
-  double gst = kSiderealPerSolar * utHours + cachedBase;
+  double gst = kSiderealPerSolar * utHours + SiderealBase(midnight);
   WrapToRange(gst, 24.0);
   return gst;
 }
@@ -105,11 +96,6 @@ double LocalSiderealTime(DayNumber d, double eastLongitude) {
       GreenwichSiderealTime(MidnightOf(d), HoursSinceMidnight(d)) + Degrees(eastLongitude) / 15.0;
   WrapToRange(lst, 24.0);
   return lst;
-}
-
-void ResetTimeScaleCache() {
-  cachedMidnight = std::numeric_limits<double>::quiet_NaN();
-  cachedBase = 0.0;
 }
 
 }  // namespace solunex::astronomy

@@ -34,10 +34,7 @@ double HoursSinceMidnight(DayNumber d);
 
 // Greenwich sidereal time at a 0h UT, in hours, not yet wrapped.
 double SiderealBase(DayNumber midnight);
-// Forgets the cached sidereal base (tests).
-void ResetTimeScaleCache();
-// Greenwich sidereal time in hours [0, 24) at `utHours` after a 0h UT. The base of the
-// last midnight asked for is kept, so a search over one day computes it once.
+// Greenwich sidereal time in hours [0, 24) at `utHours` after a 0h UT.
 double GreenwichSiderealTime(DayNumber midnight, double utHours);
 // Local sidereal time in hours [0, 24) for an east-positive longitude in radians.
 double LocalSiderealTime(DayNumber d, double eastLongitude);

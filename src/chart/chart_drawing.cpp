@@ -5,7 +5,6 @@
 #include <string>
 
 #include "astronomy/four_days.h"
-#include "astronomy/rise_set.h"
 #include "chart/chart_axis.h"
 #include "chart/chart_colours.h"
 #include "chart/chart_messages.h"
@@ -29,15 +28,6 @@ namespace gfx = platform::graphics;
 constexpr int kStartPause = 500;
 
 ChartVisit visit;
-
-// The "Working" toggle is hooked into the rise and set search while the chart's
-// astronomy runs, whichever way it ends.
-struct WorkingHook {
-  WorkingHook() { astronomy::SetWorkingToggle(&ToggleWorking); }
-  ~WorkingHook() { astronomy::SetWorkingToggle(nullptr); }
-  WorkingHook(const WorkingHook&) = delete;
-  WorkingHook& operator=(const WorkingHook&) = delete;
-};
 
 void SetScaleAndLabels() {
   const core::Selection& selection = core::TheSelection();
@@ -173,9 +163,8 @@ void DrawChartPicture(bool redisplay) {
   UseTextStyle(ChartTextStyle::kBody);
   ChartMessage("Performing Astronomy Calculations ...");
   if (!redisplay) {
-    const WorkingHook hook;
-    astronomy::ComputeFourDays(core::TheSelection(), visit.chartStart, &platform::DaylightInForce);
-    visit.days = AstronomyDays();
+    visit.days = AstronomyDays(astronomy::ComputeFourDays(
+        core::TheSelection(), visit.chartStart, &platform::DaylightInForce, &ToggleWorking));
   }
   IlluminationLine();
   if (visit.mode == PlotMode::kTide) {

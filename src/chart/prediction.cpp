@@ -1,6 +1,5 @@
 #include "chart/prediction.h"
 
-#include "astronomy/four_days.h"
 #include "chart/layout.h"
 #include "chart/vertical_scale.h"
 #include "core/location_database.h"
@@ -20,11 +19,11 @@ ColumnClock LocalColumnClock(std::int64_t instantUtc) {
   return {local.hour, local.minute, local.yearDay};
 }
 
-CurveDays AstronomyDays() {
+CurveDays AstronomyDays(const astronomy::FourDays& fourDays) {
   CurveDays days;
-  days.events = astronomy::FourDayEvents();
-  days.illumination = astronomy::MoonIllumination();
-  days.nearness = astronomy::MoonNearness();
+  days.events = fourDays.events;
+  days.illumination = fourDays.illumination;
+  days.nearness = fourDays.nearness;
   return days;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "astronomy/four_days.h"
 #include "chart/activity_curve.h"
 #include "chart/plot_mode.h"
 #include "chart/species.h"
@@ -21,8 +22,8 @@ std::int64_t ChartStartFor(const core::Selection& selection);
 // The platform's local clock of an instant (its daylight rule applied).
 ColumnClock LocalColumnClock(std::int64_t instantUtc);
 
-// The four days of astronomy as the last ComputeFourDays left them.
-CurveDays AstronomyDays();
+// The four days of astronomy as the curve reads them.
+CurveDays AstronomyDays(const astronomy::FourDays& fourDays);
 
 // Plot mode 3 for a coastal tide station, 0 for every other place.
 PlotMode DefaultPlotMode(const core::Selection& selection);

@@ -61,16 +61,16 @@ struct DayRow {
   core::DayEvents hours;  // the times as computed, local clock hours
 };
 
-std::vector<DayRow> DayRows() {
+std::vector<DayRow> DayRows(const astronomy::FourDays& days) {
   std::vector<DayRow> rows;
   for (int k = 0; k < 4; ++k) {
-    const astronomy::DayEvents& e = astronomy::FourDayEvents()[k];
-    const astronomy::DaySearchOutcome& o = astronomy::FourDayOutcomes()[k];
+    const astronomy::DayEvents& e = days.events[k];
+    const astronomy::DaySearchOutcome& o = days.outcomes[k];
     rows.push_back({IsoDate(k - 1), EventTime(e.sunrise, RiseMissing(o.sun)),
                     EventTime(e.sunset, SetMissing(o.sun)),
                     EventTime(e.moonrise, RiseMissing(o.moon)),
                     EventTime(e.moonset, SetMissing(o.moon)), o.sun, o.moon, o.zoneHours,
-                    astronomy::MoonIllumination()[k], astronomy::MoonNearness()[k], e});
+                    days.illumination[k], days.nearness[k], e});
   }
   return rows;
 }
@@ -203,11 +203,12 @@ std::string TextReport(const std::vector<DayRow>& rows, const Prediction& predic
 
 std::string FormatReport(bool json) {
   const core::Selection& s = core::TheSelection();
-  astronomy::ComputeFourDays(s, chart::ChartStartFor(s), &platform::DaylightInForce);
-  const std::vector<DayRow> rows = DayRows();
+  const astronomy::FourDays days =
+      astronomy::ComputeFourDays(s, chart::ChartStartFor(s), &platform::DaylightInForce);
+  const std::vector<DayRow> rows = DayRows(days);
   const chart::PlotMode mode = chart::DefaultPlotMode(s);
-  const Prediction prediction{mode,
-                              chart::PredictChart(s, mode, chart::AstronomyDays(), kReportMaxY)};
+  const Prediction prediction{
+      mode, chart::PredictChart(s, mode, chart::AstronomyDays(days), kReportMaxY)};
   return json ? JsonReport(rows, prediction) : TextReport(rows, prediction);
 }
 

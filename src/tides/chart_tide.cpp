@@ -6,9 +6,9 @@ namespace solunex::tides {
 
 ChartTide PredictChartTide(const core::Selection& selection) {
   ChartTide tide;
-  StartTide(selection);
+  TideState state = StartTide(selection);
   for (int k = core::kFirstSweptColumn; k <= core::kLastSweptColumn; ++k) {
-    tide.heights[static_cast<std::size_t>(k)] = NextTideHeight();
+    tide.heights[static_cast<std::size_t>(k)] = NextTideHeight(state);
     if (k <= kFirstTurnColumn) continue;
     const float before = tide.heights[static_cast<std::size_t>(k - 2)];
     const float middle = tide.heights[static_cast<std::size_t>(k - 1)];

@@ -30,7 +30,7 @@ struct ChartTide {
 };
 
 // StartTide for the selection (a coastal place: its tide constants must be set), then
-// the swept columns' heights in order, one NextTideHeight each.
+// the swept columns' heights in order, one NextTideHeight each. Keeps nothing.
 ChartTide PredictChartTide(const core::Selection& selection);
 
 }  // namespace solunex::tides

@@ -23,30 +23,6 @@ struct ActiveConstituent {
   float startPhase;  // units at 1 January 00:00
 };
 
-// The chart's heights are swept at set-up; calls past them step one column at a time.
-struct TideState {
-  float meanLevel = 0.0f;
-  SweepConstituents constituents;
-  std::array<float, kSweepSteps> heights{};
-  int nextHeight = 0;
-};
-
-TideState theTide;
-
-// The node factors and equilibrium arguments of the year last set up for, computed once
-// per year.
-struct YearOfArguments {
-  int year = 0;
-  YearTableArguments arguments{};
-};
-
-YearOfArguments theYear;
-
-const YearTableArguments& ArgumentsOf(int year) {
-  if (theYear.year != year) theYear = {year, PredictionArguments(year)};
-  return theYear.arguments;
-}
-
 // Folds a phase that is at most one turn out of range back into 0 <= phase < 8192.
 // A tiny negative remainder can round up to exactly 8192 when a turn is added; the
 // loop then brings it to 0.
@@ -82,16 +58,16 @@ float TideStartInstant(const core::Selection& selection) {
          TimeDifferenceHours(selection.tideTimeOffset);
 }
 
-void StartTide(const core::Selection& selection) {
+TideState StartTide(const core::Selection& selection) {
   assert(selection.tideConstants != nullptr && "StartTide needs a coastal place");
   const core::HarmonicConstants& constants = *selection.tideConstants;
-  theTide = TideState{};
-  theTide.meanLevel = static_cast<float>(constants.meanSeaLevel) / 10.0f;
+  TideState tide;
+  tide.meanLevel = static_cast<float>(constants.meanSeaLevel) / 10.0f;
   // The start instant stays negative for the chart of 1 January: the year's arguments
   // hold as well for the evening before, and the remainder below takes a negative sum.
   const float start = TideStartInstant(selection);
-  const YearTableArguments& year = ArgumentsOf(selection.year);
-  SweepConstituents& active = theTide.constituents;
+  const YearTableArguments year = PredictionArguments(selection.year);
+  SweepConstituents& active = tide.constituents;
   for (int j = 0; j < core::kConstituentCount; ++j) {
     if (constants.amplitudes[j] == 0) continue;
     const ActiveConstituent c = SetUpConstituent(ConstituentTable[j].speed, year[j],
@@ -101,27 +77,19 @@ void StartTide(const core::Selection& selection) {
     active.phase[active.count] = WrapPhase(std::fmod(c.speed * start + c.startPhase, kFullTurn));
     ++active.count;
   }
-  SweepHeights(active, theTide.heights);
+  SweepHeights(active, tide.heights);
+  return tide;
 }
 
-float NextTideHeight() {
-  if (theTide.nextHeight < kSweepSteps)
-    return theTide.heights[theTide.nextHeight++] + theTide.meanLevel;
-  SweepConstituents& active = theTide.constituents;
+float NextTideHeight(TideState& tide) {
+  if (tide.nextHeight < kSweepSteps) return tide.heights[tide.nextHeight++] + tide.meanLevel;
+  SweepConstituents& active = tide.constituents;
   float sum = 0.0f;
   for (int i = 0; i < active.count; ++i) {
     sum += active.amplitude[i] * TableCosine(active.phase[i]);
     active.phase[i] = WrapPhase(active.phase[i] + active.step[i]);
   }
-  return sum + theTide.meanLevel;
-}
-
-int ActiveConstituentCount() {
-  return theTide.constituents.count;
-}
-
-void ResetTide() {
-  theTide = TideState{};
+  return sum + tide.meanLevel;
 }
 
 }  // namespace solunex::tides

@@ -2,30 +2,33 @@
 // then stepped forward six minutes per chart column.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "core/selection.h"
+#include "tides/tide_sweep.h"
 
 namespace solunex::tides {
 
-// Builds the tide state from the selection's tide constants (which must be set: the
-// chart calls this only for a coastal place), tide time offset, year, month and day, for
-// the chart's first instant, 16:00 local standard time of the day before the chosen
-// day, with the node factors and equilibrium arguments of the selection's year (those
-// of a new year are computed at its first set-up). Discards whatever a previous set-up
-// left.
-void StartTide(const core::Selection& selection);
+// One chart's tide: the active constituents and the current instant. The chart's heights
+// are swept at set-up; steps past them go a column at a time.
+struct TideState {
+  float meanLevel = 0.0f;                    // feet
+  SweepConstituents constituents;            // count: those with a non-zero amplitude, 0 to 37
+  std::array<float, kSweepSteps> heights{};  // swept, before the mean level
+  int nextHeight = 0;                        // the current instant's column of heights
+};
 
-// The water height in feet above the chart datum at the current instant; then
-// advances the current instant by 6 minutes. The first call after StartTide gives
-// the height at the chart's first instant.
-float NextTideHeight();
+// The tide state from the selection's tide constants (which must be set: the chart asks
+// only for a coastal place), tide time offset, year, month and day, for the chart's
+// first instant, 16:00 local standard time of the day before the chosen day, with the
+// node factors and equilibrium arguments of the selection's year.
+TideState StartTide(const core::Selection& selection);
 
-// How many constituents of the last set-up have a non-zero amplitude.
-int ActiveConstituentCount();
-
-// The tide state and its swept heights as at start-up (tests).
-void ResetTide();
+// The water height in feet above the chart datum at the state's current instant; then
+// advances that instant by 6 minutes. The first call on a new state gives the height at
+// the chart's first instant.
+float NextTideHeight(TideState& tide);
 
 // A tide time difference (signed hours x 100 + minutes, the sign on both parts) in
 // hours: 611 is 6 h 11 min, -36 is 36 minutes earlier.

@@ -5,10 +5,6 @@
 namespace solunex::tides {
 namespace {
 
-// Per group of lanes, step and lane: the lane's amplitude times the table cosine of its
-// phase.
-float terms[kSweepSlots * kSweepSteps];
-
 // The sweep is written once for vectors of any width; it is always inlined, so a caller
 // built for wider vectors gets it built for them too.
 #define SWEEP_INLINE [[gnu::always_inline]] inline
@@ -63,27 +59,30 @@ struct Vectors {
     return next >= kFullTurn ? next - kFullTurn : next;
   }
 
+  // Each height adds its terms group by group and lane by lane: in table order. The
+  // terms of a block of steps are made first, as whole vectors, then added.
   SWEEP_INLINE static void Sweep(SweepConstituents& c, std::array<float, kSweepSteps>& heights) {
-    for (int first = 0; first < c.count; first += kWidth) {
-      const Lanes amplitude = Load(&c.amplitude[first]);
-      const Lanes step = Load(&c.step[first]);
-      Lanes phase = Load(&c.phase[first]);
-      float* groupTerms = &terms[first * kSweepSteps];
-      for (int k = 0; k < kSweepSteps; ++k) {
-        Store(groupTerms + k * kWidth, amplitude * Cosine(phase));
-        phase = Step(phase, step);
-      }
-      Store(&c.phase[first], phase);
-    }
+    constexpr int kBlock = 64;
+    static_assert(kSweepSteps % kBlock == 0, "blocks must fill the sweep");
     heights.fill(0.0f);
     for (int first = 0; first < c.count; first += kWidth) {
       const int lanes = c.count - first < kWidth ? c.count - first : kWidth;
-      const float* groupTerms = &terms[first * kSweepSteps];
-      for (int k = 0; k < kSweepSteps; ++k) {
-        float height = heights[k];
-        for (int lane = 0; lane < lanes; ++lane) height += groupTerms[k * kWidth + lane];
-        heights[k] = height;
+      const Lanes amplitude = Load(&c.amplitude[first]);
+      const Lanes step = Load(&c.step[first]);
+      Lanes phase = Load(&c.phase[first]);
+      for (int block = 0; block < kSweepSteps; block += kBlock) {
+        Lanes terms[kBlock];
+        for (int k = 0; k < kBlock; ++k) {
+          terms[k] = amplitude * Cosine(phase);
+          phase = Step(phase, step);
+        }
+        for (int k = 0; k < kBlock; ++k) {
+          float height = heights[block + k];
+          for (int lane = 0; lane < lanes; ++lane) height += terms[k][lane];
+          heights[block + k] = height;
+        }
       }
+      Store(&c.phase[first], phase);
     }
   }
 };
@@ -94,7 +93,7 @@ static_assert(kSweepSlots % 8 == 0, "slots must fill whole vectors of either wid
 
 #if defined(__x86_64__) && defined(__GNUC__)
 [[gnu::target("avx2")]] void SweepWide(SweepConstituents& c,
-                                      std::array<float, kSweepSteps>& heights) {
+                                       std::array<float, kSweepSteps>& heights) {
   Vectors<8>::Sweep(c, heights);
 }
 #endif

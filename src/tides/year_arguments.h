@@ -11,6 +11,7 @@
 
 #include "core/location_database.h"
 #include "core/year_tables.h"
+#include "tides/constituents.h"
 #include "tides/node_corrections.h"
 
 namespace solunex::tides {
@@ -25,7 +26,7 @@ struct NodePower {
 };
 
 struct ArgumentRecipe {
-  const char* name;
+  char name[kConstituentNameSize];       // as in ConstituentTable
   std::array<std::int8_t, 5> multiples;  // of T, s, h, p, p1
   std::int8_t quarterTurns;              // plus this many times 90 degrees
   std::array<NodePower, 2> node;

@@ -21,70 +21,83 @@ using testing::NewLondonOn;
 
 constexpr double kMinute = 1.0 / 60.0;
 
-void RunHartford(int month, int day) {
-  ComputeFourDays(HartfordOn(month, day), ChartInstant(month, day), &platform::DaylightInForce);
+FourDays RunHartford(int month, int day) {
+  return ComputeFourDays(HartfordOn(month, day), ChartInstant(month, day),
+                         &platform::DaylightInForce);
 }
 
 TEST(ComputeFourDays, HartfordAroundNewYear1994) {
-  RunHartford(1, 1);
-  const DayEvents dayBefore = FourDayEvents()[0];  // 1993 December 31
+  FourDays days = RunHartford(1, 1);
+  const DayEvents dayBefore = days.events[0];  // 1993 December 31
   EXPECT_NEAR(dayBefore.sunrise, Clock(7, 18), kMinute);
   EXPECT_NEAR(dayBefore.sunset, Clock(16, 30), kMinute);
   EXPECT_NEAR(dayBefore.moonrise, Clock(19, 49), kMinute);
   EXPECT_NEAR(dayBefore.moonset, Clock(8, 51), kMinute);
-  for (const DaySearchOutcome& outcome : FourDayOutcomes()) {
+  for (const DaySearchOutcome& outcome : days.outcomes) {
     EXPECT_EQ(outcome.sun, 0);
     EXPECT_EQ(outcome.moon, 0);
     EXPECT_EQ(outcome.zoneHours, 5.0);
   }
   // The illumination of each day is taken at 14h24 UT of that day.
   for (int k = 0; k < 4; ++k) {
-    EXPECT_FLOAT_EQ(MoonIllumination()[k],
+    EXPECT_FLOAT_EQ(days.illumination[k],
                     static_cast<float>(IlluminationPercent(34333.5 - 0.4 + k)));
-    EXPECT_GT(MoonNearness()[k], 0.0f);
-    EXPECT_LT(MoonNearness()[k], 1.0f);
+    EXPECT_GT(days.nearness[k], 0.0f);
+    EXPECT_LT(days.nearness[k], 1.0f);
   }
   // A waning Moon between full and last quarter, drawing nearer.
-  EXPECT_GT(MoonIllumination()[0], MoonIllumination()[3]);
-  EXPECT_LT(MoonNearness()[0], MoonNearness()[3]);
+  EXPECT_GT(days.illumination[0], days.illumination[3]);
+  EXPECT_LT(days.nearness[0], days.nearness[3]);
 }
 
 TEST(ComputeFourDays, EachCallStartsAfreshFromTheSelection) {
-  RunHartford(1, 1);
-  const std::array<DayEvents, 4> first = FourDayEvents();
-  const std::array<float, 4> illumination = MoonIllumination();
+  FourDays days = RunHartford(1, 1);
+  const std::array<DayEvents, 4> first = days.events;
+  const std::array<float, 4> illumination = days.illumination;
   ComputeFourDays(NewLondonOn(7, 4), ChartInstant(7, 4), &platform::DaylightInForce);
   ComputeFourDays(testing::PlaceOn(9000, 7500, 6, 21), ChartInstant(6, 21),
                   &platform::DaylightInForce);  // the pole
-  RunHartford(1, 1);
+  days = RunHartford(1, 1);
   for (int k = 0; k < 4; ++k) {
-    EXPECT_EQ(FourDayEvents()[k].sunrise, first[k].sunrise) << k;
-    EXPECT_EQ(FourDayEvents()[k].moonset, first[k].moonset) << k;
-    EXPECT_EQ(MoonIllumination()[k], illumination[k]) << k;
+    EXPECT_EQ(days.events[k].sunrise, first[k].sunrise) << k;
+    EXPECT_EQ(days.events[k].moonset, first[k].moonset) << k;
+    EXPECT_EQ(days.illumination[k], illumination[k]) << k;
   }
 }
 
+TEST(ComputeFourDays, TellsTheObserverOfEveryWorkingToggle) {
+  int toggles = 0;
+  const FourDays told = ComputeFourDays(HartfordOn(1, 5), ChartInstant(1, 5),
+                                        &platform::DaylightInForce, [&toggles] { ++toggles; });
+  // Eight searches of at least two passes an event, two toggles a pass; day 0's moonrise
+  // runs out after five passes. The results do not depend on being watched.
+  EXPECT_GE(toggles, 8 * 2 * 2 * 2 + 3 * 2 * 2);
+  EXPECT_EQ(toggles % 2, 0);
+  EXPECT_EQ(told.events[0].moonset, RunHartford(1, 5).events[0].moonset);
+}
+
 TEST(ComputeFourDays, FailedSearchesStoreFixedTimes) {
-  RunHartford(1, 5);  // day 0 is 4 January, which has no moonrise
-  EXPECT_EQ(FourDayOutcomes()[0].moon, kRiseNotConverged);
-  EXPECT_EQ(FourDayEvents()[0].moonrise, 0.0);
-  EXPECT_NEAR(FourDayEvents()[0].moonset, Clock(10, 57), kMinute);
-  RunHartford(1, 19);  // day 0 is 18 January, which has no moonset
-  EXPECT_EQ(FourDayOutcomes()[0].moon, kSetNotConverged);
-  EXPECT_EQ(FourDayEvents()[0].moonset, 24.0);
+  FourDays days = RunHartford(1, 5);  // day 0 is 4 January, which has no moonrise
+  EXPECT_EQ(days.outcomes[0].moon, kRiseNotConverged);
+  EXPECT_EQ(days.events[0].moonrise, 0.0);
+  EXPECT_NEAR(days.events[0].moonset, Clock(10, 57), kMinute);
+  days = RunHartford(1, 19);  // day 0 is 18 January, which has no moonset
+  EXPECT_EQ(days.outcomes[0].moon, kSetNotConverged);
+  EXPECT_EQ(days.events[0].moonset, 24.0);
   // At the pole nothing rises or sets: every slot reads 0.0 or 24.0.
-  ComputeFourDays(testing::PlaceOn(9000, 7500, 6, 21), ChartInstant(6, 21),
-                  &platform::DaylightInForce);
+  days = ComputeFourDays(testing::PlaceOn(9000, 7500, 6, 21), ChartInstant(6, 21),
+                         &platform::DaylightInForce);
   for (int k = 0; k < 4; ++k) {
-    EXPECT_EQ(FourDayOutcomes()[k].sun, kNeverSetsOrUndefined);
-    EXPECT_EQ(FourDayEvents()[k].sunrise, 0.0);
-    EXPECT_EQ(FourDayEvents()[k].sunset, 24.0);
-    EXPECT_EQ(FourDayEvents()[k].moonrise, 0.0);
-    EXPECT_EQ(FourDayEvents()[k].moonset, 24.0);
+    EXPECT_EQ(days.outcomes[k].sun, kNeverSetsOrUndefined);
+    EXPECT_EQ(days.events[k].sunrise, 0.0);
+    EXPECT_EQ(days.events[k].sunset, 24.0);
+    EXPECT_EQ(days.events[k].moonrise, 0.0);
+    EXPECT_EQ(days.events[k].moonset, 24.0);
   }
 }
 
 TEST(ComputeFourDays, DaylightTimeStartsAndEndsOnTheDayItDoes) {
+  FourDays days;
   struct Case {
     int month;
     int day;  // the selected date; the run starts the day before
@@ -100,16 +113,16 @@ TEST(ComputeFourDays, DaylightTimeStartsAndEndsOnTheDayItDoes) {
       {12, 31, {5, 5, 5, 5}},
   };
   for (const Case& c : cases) {
-    RunHartford(c.month, c.day);
+    days = RunHartford(c.month, c.day);
     for (int k = 0; k < 4; ++k)
-      EXPECT_EQ(FourDayOutcomes()[k].zoneHours, c.zones[k])
-          << c.month << "-" << c.day << " day " << k;
+      EXPECT_EQ(days.outcomes[k].zoneHours, c.zones[k]) << c.month << "-" << c.day << " day " << k;
   }
 }
 
 // 2026 by its own rule: daylight time from Sunday 8 March to Sunday 1 November (under
 // the 1994 rule it would start on 5 April and end on 25 October).
 TEST(ComputeFourDays, DaylightTimeOf2026FromTheSecondSundayOfMarchToTheFirstOfNovember) {
+  FourDays days;
   struct Case {
     int month;
     int day;  // the selected date of 2026; the run starts the day before
@@ -125,10 +138,10 @@ TEST(ComputeFourDays, DaylightTimeOf2026FromTheSecondSundayOfMarchToTheFirstOfNo
   for (const Case& c : cases) {
     core::Selection selection = HartfordOn(c.month, c.day);
     selection.year = 2026;
-    ComputeFourDays(selection, core::ChartStartInstant(2026, c.month - 1, c.day, 5),
-                    &platform::DaylightInForce);
+    days = ComputeFourDays(selection, core::ChartStartInstant(2026, c.month - 1, c.day, 5),
+                           &platform::DaylightInForce);
     for (int k = 0; k < 4; ++k)
-      EXPECT_EQ(FourDayOutcomes()[k].zoneHours, c.zones[k])
+      EXPECT_EQ(days.outcomes[k].zoneHours, c.zones[k])
           << "2026-" << c.month << "-" << c.day << " day " << k;
   }
 }
@@ -138,6 +151,7 @@ TEST(ComputeFourDays, DaylightTimeOf2026FromTheSecondSundayOfMarchToTheFirstOfNo
 // elongation, is taken at 14h24 UT: 3 hours after the full Moon, 13 hours (about
 // 7 degrees) after the new. In 1994 the same dates fall near the quarters.
 TEST(ComputeFourDays, TakesTheMoonOfTheSelectionsYear) {
+  FourDays days;
   struct Case {
     int day;  // of March 2026, the selected date: its illumination is day 1's
     double low;
@@ -147,40 +161,41 @@ TEST(ComputeFourDays, TakesTheMoonOfTheSelectionsYear) {
   for (const Case& c : cases) {
     core::Selection selection = HartfordOn(3, c.day);
     selection.year = 2026;
-    ComputeFourDays(selection, core::ChartStartInstant(2026, 2, c.day, 5),
-                    &platform::DaylightInForce);
-    EXPECT_GE(MoonIllumination()[1], c.low) << c.day;
-    EXPECT_LE(MoonIllumination()[1], c.high) << c.day;
+    days = ComputeFourDays(selection, core::ChartStartInstant(2026, 2, c.day, 5),
+                           &platform::DaylightInForce);
+    EXPECT_GE(days.illumination[1], c.low) << c.day;
+    EXPECT_LE(days.illumination[1], c.high) << c.day;
   }
 }
 
 TEST(ComputeFourDays, DaylightTimeMovesTheClockTimesAnHour) {
+  FourDays days;
   const platform::TimeZoneRule saved = platform::CurrentTimeZone();
   platform::SetTimeZone(platform::ParseTimeZone("EST5"));  // a zone without daylight time
-  RunHartford(7, 1);
-  const std::array<DayEvents, 4> standard = FourDayEvents();
-  for (const DaySearchOutcome& outcome : FourDayOutcomes()) EXPECT_EQ(outcome.zoneHours, 5.0);
+  days = RunHartford(7, 1);
+  const std::array<DayEvents, 4> standard = days.events;
+  for (const DaySearchOutcome& outcome : days.outcomes) EXPECT_EQ(outcome.zoneHours, 5.0);
   platform::SetTimeZone(saved);
-  RunHartford(7, 1);
+  days = RunHartford(7, 1);
   for (int k = 0; k < 4; ++k) {
-    EXPECT_NEAR(FourDayEvents()[k].sunrise - standard[k].sunrise, 1.0, 0.01) << k;
-    EXPECT_NEAR(FourDayEvents()[k].sunset - standard[k].sunset, 1.0, 0.01) << k;
+    EXPECT_NEAR(days.events[k].sunrise - standard[k].sunrise, 1.0, 0.01) << k;
+    EXPECT_NEAR(days.events[k].sunset - standard[k].sunset, 1.0, 0.01) << k;
   }
 }
 
 TEST(ComputeFourDays, RunsIntoTheNextYearWithoutASpecialCase) {
-  RunHartford(12, 30);
-  const std::array<DayEvents, 4> earlier = FourDayEvents();
-  const std::array<float, 4> earlierIllumination = MoonIllumination();
-  RunHartford(12, 31);  // days up to 1995 January 2
+  FourDays days = RunHartford(12, 30);
+  const std::array<DayEvents, 4> earlier = days.events;
+  const std::array<float, 4> earlierIllumination = days.illumination;
+  days = RunHartford(12, 31);  // days up to 1995 January 2
   for (int k = 0; k < 3; ++k) {
-    EXPECT_EQ(FourDayEvents()[k].sunrise, earlier[k + 1].sunrise) << k;
-    EXPECT_EQ(FourDayEvents()[k].moonrise, earlier[k + 1].moonrise) << k;
-    EXPECT_EQ(FourDayEvents()[k].moonset, earlier[k + 1].moonset) << k;
-    EXPECT_EQ(MoonIllumination()[k], earlierIllumination[k + 1]) << k;
+    EXPECT_EQ(days.events[k].sunrise, earlier[k + 1].sunrise) << k;
+    EXPECT_EQ(days.events[k].moonrise, earlier[k + 1].moonrise) << k;
+    EXPECT_EQ(days.events[k].moonset, earlier[k + 1].moonset) << k;
+    EXPECT_EQ(days.illumination[k], earlierIllumination[k + 1]) << k;
   }
-  EXPECT_NEAR(FourDayEvents()[3].sunrise, Clock(7, 18), 2 * kMinute);
-  EXPECT_NEAR(FourDayEvents()[3].sunset, Clock(16, 32), 2 * kMinute);
+  EXPECT_NEAR(days.events[3].sunrise, Clock(7, 18), 2 * kMinute);
+  EXPECT_NEAR(days.events[3].sunset, Clock(16, 32), 2 * kMinute);
 }
 
 TEST(PackedDegrees, ConvertsDegreesAndMinutes) {
@@ -195,11 +210,12 @@ TEST(PackedDegrees, ConvertsDegreesAndMinutes) {
   for (const Case& c : cases) EXPECT_NEAR(PackedDegrees(c.packed), c.degrees, 1e-12) << c.packed;
 }
 
-TEST(ComputeFourDays, PlacesTheObserverFromThePackedSelection) {
-  ComputeFourDays(testing::PlaceOn(4110, 7327, 3, 1), ChartInstant(3, 1),
-                  &platform::DaylightInForce);
-  EXPECT_NEAR(TheEventSearch().eastLongitude, -1.28194, 1e-5);
-  EXPECT_NEAR(Degrees(TheEventSearch().northLatitude), 41.1667, 1e-4);
+TEST(ObserverOf, PlacesTheObserverFromThePackedSelection) {
+  const Observer observer = ObserverOf(testing::PlaceOn(4110, 7327, 3, 1));
+  EXPECT_NEAR(observer.eastLongitude, -1.28194, 1e-5);
+  EXPECT_NEAR(Degrees(observer.northLatitude), 41.1667, 1e-4);
+  EXPECT_DOUBLE_EQ(observer.sinLatitude, std::sin(observer.northLatitude));
+  EXPECT_DOUBLE_EQ(observer.cosLatitude, std::cos(observer.northLatitude));
 }
 
 }  // namespace

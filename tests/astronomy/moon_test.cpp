@@ -63,9 +63,9 @@ TEST(MoonPosition, MovesAboutThirteenDegreesADayBeforeAndAfterTheEpoch) {
 TEST(ApparentMoon, AddsNutationInLongitudeAndKeepsTheParallax) {
   const DayNumber d = Ut1994(3, 14, 9, 30);
   const MoonEcliptic ecliptic = MoonPosition(d);
-  const Equatorial expected =
-      EclipticToEquatorial(d, ecliptic.latitude, ecliptic.longitude + Nutation(d).longitude);
-  const MoonEquatorial apparent = ApparentMoon(d);
+  const Equatorial expected = EclipticToEquatorial(EclipticFrameAt(d), ecliptic.latitude,
+                                                   ecliptic.longitude + Nutation(d).longitude);
+  const MoonEquatorial apparent = ApparentMoon(d, EclipticFrameAt(d));
   EXPECT_DOUBLE_EQ(apparent.rightAscension, expected.rightAscension);
   EXPECT_DOUBLE_EQ(apparent.declination, expected.declination);
   EXPECT_DOUBLE_EQ(apparent.parallax, ecliptic.parallax);

@@ -56,9 +56,9 @@ TEST(ReferencePositions, SunMoonAndSiderealTimeAgreeWithTheEphemeris) {
     const double d = r.dayNumber;
     const double nutation = Nutation(d).longitude;
     const double sunLongitude = Degrees(SunLongitude(d) + nutation - 9.890199094634533e-05);
-    const Equatorial sun = ApparentSun(d);
+    const Equatorial sun = ApparentSun(d, EclipticFrameAt(d));
     const MoonEcliptic moon = MoonPosition(d);
-    const MoonEquatorial moonEq = ApparentMoon(d);
+    const MoonEquatorial moonEq = ApparentMoon(d, EclipticFrameAt(d));
     const double gst = GreenwichSiderealTime(MidnightOf(d), HoursSinceMidnight(d));
     const double errors[] = {
         AngleDifference(sunLongitude, r.sunLongitude),
@@ -127,10 +127,11 @@ TEST(ReferenceRiseSet, EveryDayOf1994AtHartfordAndNewLondon) {
       if (row.place == p.name) place = &p;
     ASSERT_NE(place, nullptr) << row.place;
     // The selected date is the row's day: it is day 1 of the four.
-    ComputeFourDays(PlaceOn(place->latitude, place->longitude, row.month, row.day),
-                    ChartInstant(row.month, row.day), &platform::DaylightInForce);
-    const DayEvents& ours = FourDayEvents()[1];
-    const DaySearchOutcome& outcome = FourDayOutcomes()[1];
+    const FourDays days =
+        ComputeFourDays(PlaceOn(place->latitude, place->longitude, row.month, row.day),
+                        ChartInstant(row.month, row.day), &platform::DaylightInForce);
+    const DayEvents& ours = days.events[1];
+    const DaySearchOutcome& outcome = days.outcomes[1];
     const std::string where =
         row.place + " " + std::to_string(row.month) + "-" + std::to_string(row.day);
     ASSERT_EQ(outcome.zoneHours, row.zone) << where << ": not the same clock";

@@ -17,31 +17,40 @@ constexpr double kHartfordEast = -(72.0 + 41.0 / 60.0);
 constexpr double kMinute = 1.0 / 60.0;
 constexpr double kVerticalShift = 0.01454441043328608;
 
-// Searches one local day for a body, as the driver does: dayBase at 14h24 UT of the day.
-const EventSearch& SearchDay(std::int16_t body, double latitude, double east, double zone,
-                             std::int16_t month, int day, std::int16_t year) {
-  EventSearch& search = TheEventSearch();
+// Searches one local day for a body with `search`, as the driver does: dayBase at 14h24
+// UT of the day.
+void SearchDayWith(EventSearch& search, std::int16_t body, double latitude, double east,
+                   double zone, std::int16_t month, int day, std::int16_t year) {
   search.bodyCode = body;
-  search.northLatitude = Radians(latitude);
-  search.eastLongitude = Radians(east);
+  search.observer = ObserverAt(Radians(latitude), Radians(east));
   search.zoneHours = zone;
   search.dayBase = DayNumberFromDate(month, day, year) + 0.6;
-  FindRiseSet();
+  FindRiseSet(search);
+}
+
+EventSearch SearchDay(std::int16_t body, double latitude, double east, double zone,
+                      std::int16_t month, int day, std::int16_t year) {
+  EventSearch search;
+  SearchDayWith(search, body, latitude, east, zone, month, day, year);
   return search;
 }
 
-const EventSearch& HartfordDay(std::int16_t body, std::int16_t month, int day,
-                               std::int16_t year = 1994) {
+EventSearch HartfordDay(std::int16_t body, std::int16_t month, int day, std::int16_t year = 1994) {
   return SearchDay(body, kHartfordLatitude, kHartfordEast, 5.0, month, day, year);
+}
+
+Observer AtLatitude(double degrees) {
+  return ObserverAt(Radians(degrees), 0.0);
 }
 
 TEST(RiseSetSidereal, TimesOfABodyOnTheEquatorSeenFromTheEquator) {
   // Six sidereal hours either side of its right ascension of 1h, widened by the shift.
-  const RiseSetSiderealTimes plain = RiseSetSidereal(kPi / 12, 0.0, 0.0, 0.0);
+  const RiseSetSiderealTimes plain = RiseSetSidereal(kPi / 12, 0.0, AtLatitude(0.0), 0.0);
   EXPECT_EQ(plain.status, HorizonCrossing::kRisesAndSets);
   EXPECT_NEAR(plain.rise, 19.0, 1e-12);
   EXPECT_NEAR(plain.set, 7.0, 1e-12);
-  const RiseSetSiderealTimes shifted = RiseSetSidereal(kPi / 12, 0.0, 0.0, kVerticalShift);
+  const RiseSetSiderealTimes shifted =
+      RiseSetSidereal(kPi / 12, 0.0, AtLatitude(0.0), kVerticalShift);
   const double widening = Degrees(kVerticalShift) / 15.0;
   EXPECT_NEAR(shifted.rise, 19.0 - widening, 1e-12);
   EXPECT_NEAR(shifted.set, 7.0 + widening, 1e-12);
@@ -63,7 +72,7 @@ TEST(RiseSetSidereal, StatusesForBodiesThatDoNotCrossTheHorizon) {
   };
   for (const Case& c : cases) {
     const RiseSetSiderealTimes times =
-        RiseSetSidereal(1.0, Radians(c.declination), Radians(c.latitude), kVerticalShift);
+        RiseSetSidereal(1.0, Radians(c.declination), AtLatitude(c.latitude), kVerticalShift);
     EXPECT_EQ(times.status, c.status) << c.latitude << " " << c.declination;
   }
 }
@@ -74,7 +83,7 @@ TEST(RiseSetSidereal, ClampsTheArcCosineArgumentAtTheEdgeOfCircumpolar) {
   // argument gives no widening, an unclamped one would give NaN times.
   const double ra = 2.0;
   const RiseSetSiderealTimes times =
-      RiseSetSidereal(ra, Radians(-20.5), Radians(70.0), kVerticalShift);
+      RiseSetSidereal(ra, Radians(-20.5), AtLatitude(70.0), kVerticalShift);
   ASSERT_EQ(times.status, HorizonCrossing::kRisesAndSets);
   ASSERT_TRUE(std::isfinite(times.rise) && std::isfinite(times.set));
   // Rise and set lie symmetrically about the right ascension (in sidereal hours).
@@ -133,8 +142,8 @@ TEST(FindRiseSet, NoEventDaysGiveFixedTimesNotAnEarlierSearchs) {
       {80.0, 6, 21, kNeverSetsOrUndefined},  // midnight Sun
   };
   for (const Case& c : cases) {
-    HartfordDay(kSunBody, 3, 1);  // leaves ordinary times behind
-    const EventSearch& s = SearchDay(kSunBody, c.latitude, -75.0, 5.0, c.month, c.day, 1994);
+    EventSearch s = HartfordDay(kSunBody, 3, 1);  // leaves ordinary times behind
+    SearchDayWith(s, kSunBody, c.latitude, -75.0, 5.0, c.month, c.day, 1994);
     EXPECT_EQ(s.outcome, c.outcome) << c.latitude << " " << c.month;
     EXPECT_EQ(s.riseTime, 0.0) << c.latitude << " " << c.month;
     EXPECT_EQ(s.setTime, 24.0) << c.latitude << " " << c.month;
@@ -168,20 +177,16 @@ TEST(FindRiseSet, BoundsFlagsMarkSunTimesAtMidnightAndNeverTheMoons) {
   EXPECT_GT(moonNearMidnight, 0) << "no Moon time near midnight was tried";
 }
 
-int toggles = 0;
-void CountToggle() {
-  ++toggles;
-}
-
 TEST(FindRiseSet, WorkingIndicatorIsToggledInPairs) {
-  toggles = 0;
-  SetWorkingToggle(CountToggle);
-  HartfordDay(kSunBody, 3, 1);
+  int toggles = 0;
+  EventSearch search;
+  search.toggleWorking = [&toggles] { ++toggles; };
+  SearchDayWith(search, kSunBody, kHartfordLatitude, kHartfordEast, 5.0, 3, 1, 1994);
   const int sunToggles = toggles;
-  HartfordDay(kMoonBody, 1, 4);  // a refinement that runs out: five passes
+  // A refinement that runs out: five passes.
+  SearchDayWith(search, kMoonBody, kHartfordLatitude, kHartfordEast, 5.0, 1, 4, 1994);
   const int moonToggles = toggles - sunToggles;
-  SetWorkingToggle(nullptr);
-  HartfordDay(kSunBody, 3, 2);
+  HartfordDay(kSunBody, 3, 2);  // a search of its own tells nobody
   // Two passes at least for each converged event, five at most; two toggles a pass, so
   // the indicator is left as it was found.
   EXPECT_GE(sunToggles, 8);
@@ -193,30 +198,30 @@ TEST(FindRiseSet, WorkingIndicatorIsToggledInPairs) {
 }
 
 TEST(BodyAt, LeavesTheSiderealTimesWhenThereIsNoEvent) {
-  EventSearch& s = TheEventSearch();
+  EventSearch s;
   s.riseSidereal = 3.25;
   s.setSidereal = 15.5;
   s.riseSetStatus = HorizonCrossing::kRisesAndSets;
   s.bodyCode = 7;  // no such body: nothing happens
-  BodyAt(34500.0);
+  BodyAt(s, 34500.0);
   EXPECT_EQ(s.riseSetStatus, HorizonCrossing::kRisesAndSets);
   EXPECT_EQ(s.riseSidereal, 3.25);
   s.bodyCode = kSunBody;
-  s.northLatitude = Radians(90.0);
-  BodyAt(34500.0);
+  s.observer = AtLatitude(90.0);
+  BodyAt(s, 34500.0);
   EXPECT_EQ(s.riseSetStatus, HorizonCrossing::kUndefined);
   EXPECT_EQ(s.riseSidereal, 3.25);
   EXPECT_EQ(s.setSidereal, 15.5);
-  EXPECT_TRUE(NoEvent());
+  EXPECT_TRUE(NoEvent(s));
   EXPECT_EQ(s.outcome, kNeverSetsOrUndefined);
 }
 
 TEST(BodyAt, KeepsTheMoonsParallaxForTheNearness) {
-  EventSearch& s = TheEventSearch();
+  EventSearch s;
   s.bodyCode = kMoonBody;
-  s.northLatitude = Radians(kHartfordLatitude);
+  s.observer = AtLatitude(kHartfordLatitude);
   s.lastLunarParallax = 0.0f;
-  BodyAt(34500.0);
+  BodyAt(s, 34500.0);
   EXPECT_GT(s.lastLunarParallax, Radians(0.89));
   EXPECT_LT(s.lastLunarParallax, Radians(1.03));
 }

@@ -78,20 +78,30 @@ TEST(SolveKepler, SolvesTheEquationAndReducesLargeAnomalies) {
   }
 }
 
-TEST(Nutation, MatchesAWorkedValueAndIsSummedOncePerDayNumber) {
+TEST(Nutation, MatchesAWorkedValue) {
   // 1987 April 10, 0h: nutation in longitude -3.788", in obliquity +9.443".
-  const DayNumber d = 31875.5;
-  const std::int64_t before = NutationEvaluations();
-  const NutationAngles first = Nutation(d);
-  const NutationAngles second = Nutation(d);
-  EXPECT_EQ(NutationEvaluations(), before + 1);
-  EXPECT_EQ(first.longitude, second.longitude);
-  EXPECT_EQ(first.obliquity, second.obliquity);
-  EXPECT_NEAR(Degrees(first.longitude) * 3600.0, -3.788, 0.5);
-  EXPECT_NEAR(Degrees(first.obliquity) * 3600.0, 9.443, 0.5);
-  // A different day number is a new evaluation.
-  Nutation(d + 0.25);
-  EXPECT_EQ(NutationEvaluations(), before + 2);
+  const NutationAngles nutation = Nutation(31875.5);
+  EXPECT_NEAR(Degrees(nutation.longitude) * 3600.0, -3.788, 0.5);
+  EXPECT_NEAR(Degrees(nutation.obliquity) * 3600.0, 9.443, 0.5);
+}
+
+TEST(FrameCache, ComputesAFrameOncePerUtDayAtItsNoon) {
+  const DayNumber midnight = 31875.5;  // 1987 April 10, 0h UT
+  FrameCache cache;
+  const EclipticFrame first = cache.At(midnight);
+  const EclipticFrame later = cache.At(midnight + 0.99);
+  EXPECT_EQ(cache.Evaluations(), 1);
+  EXPECT_EQ(first.nutation.longitude, later.nutation.longitude);
+  const DayNumber noon = midnight + 0.5;
+  EXPECT_EQ(first.nutation.longitude, Nutation(noon).longitude);
+  const double trueObliquity = MeanObliquity(noon) + Nutation(noon).obliquity;
+  EXPECT_EQ(first.sinObliquity, std::sin(trueObliquity));
+  EXPECT_EQ(first.cosObliquity, std::cos(trueObliquity));
+  // The next UT day is a new frame, and so is the day before.
+  cache.At(midnight + 1.0);
+  EXPECT_EQ(cache.Evaluations(), 2);
+  cache.At(midnight - 0.01);
+  EXPECT_EQ(cache.Evaluations(), 3);
 }
 
 TEST(MeanObliquity, IsTheObliquityOfJ2000) {
@@ -117,7 +127,7 @@ TEST(EclipticToEquatorial, KnownDirectionsOnTheSky) {
       {-kPi / 2, 1.0, kPi / 2, -(kPi / 2 - obliquity)},
   };
   for (const Case& c : cases) {
-    const Equatorial eq = EclipticToEquatorial(d, c.latitude, c.longitude);
+    const Equatorial eq = EclipticToEquatorial(EclipticFrameAt(d), c.latitude, c.longitude);
     ASSERT_TRUE(std::isfinite(eq.rightAscension) && std::isfinite(eq.declination));
     EXPECT_NEAR(eq.declination, c.dec, 1e-9) << c.latitude << " " << c.longitude;
     EXPECT_NEAR(std::remainder(eq.rightAscension - c.ra, kTwoPi), 0.0, 1e-6)
@@ -130,8 +140,8 @@ TEST(EclipticToEquatorial, KnownDirectionsOnTheSky) {
 TEST(ApparentSun, IsTheLongitudeWithNutationAndAberrationConverted) {
   const DayNumber d = Ut1994(6, 20, 12, 0);
   const double apparent = SunLongitude(d) + Nutation(d).longitude - 9.890199094634533e-05;
-  const Equatorial expected = EclipticToEquatorial(d, 0.0, apparent);
-  const Equatorial sun = ApparentSun(d);
+  const Equatorial expected = EclipticToEquatorial(EclipticFrameAt(d), 0.0, apparent);
+  const Equatorial sun = ApparentSun(d, EclipticFrameAt(d));
   EXPECT_DOUBLE_EQ(sun.rightAscension, expected.rightAscension);
   EXPECT_DOUBLE_EQ(sun.declination, expected.declination);
   EXPECT_NEAR(Degrees(sun.declination), 23.44, 0.01);  // a day before the solstice

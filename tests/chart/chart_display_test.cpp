@@ -331,7 +331,7 @@ TEST_F(ChartTest, ChartAndPredictionAgree) {
         const Framebuffer picture = Render(mode, screen);
         const auto drawn = ActivityCurve();
         const ChartPrediction prediction =
-            PredictChart(core::TheSelection(), mode, AstronomyDays(), picture.height - 1);
+            PredictChart(core::TheSelection(), mode, TheChartVisit().days, picture.height - 1);
         EXPECT_EQ(prediction.curve, drawn) << station;
       }
     }

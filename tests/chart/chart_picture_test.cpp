@@ -3,6 +3,7 @@
 
 #include "chart/activity_curve.h"
 #include "chart/chart_fixture.h"
+#include "chart/chart_visit.h"
 #include "chart/prediction.h"
 #include "core/selection.h"
 #include "tides/chart_tide.h"
@@ -82,7 +83,7 @@ void ExpectLayoutPositions(PlotMode mode, ScreenMode screen) {
   const bool smallLegend =
       small && (mode == PlotMode::kInlandLegend || mode == PlotMode::kCoastalLegend);
   const std::vector<ColumnState> columns = Columns();
-  const auto& days = AstronomyDays().events;
+  const auto& days = TheChartVisit().days.events;
   int ticks = 0;
   for (int k = core::kFirstSweptColumn; k <= 637; ++k) {
     const ColumnState& c = columns[static_cast<std::size_t>(k)];

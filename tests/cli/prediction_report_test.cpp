@@ -7,6 +7,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "astronomy/four_days.h"
 #include "chart/prediction.h"
 #include "cli/chart_command.h"
 #include "cli/options.h"
@@ -34,8 +35,11 @@ TEST(PredictionReport, TheChartsCurveBestTimesPeriodsAndSpecies) {
   const nlohmann::json& prediction = report["prediction"];
   EXPECT_EQ(prediction["plotMode"], 3);
   // The curve the chart draws: every swept column with its clock.
-  const chart::ChartPrediction chart = chart::PredictChart(
-      core::TheSelection(), chart::PlotMode::kTide, chart::AstronomyDays(), kReportMaxY);
+  const core::Selection& s = core::TheSelection();
+  const chart::CurveDays days = chart::AstronomyDays(
+      astronomy::ComputeFourDays(s, chart::ChartStartFor(s), &platform::DaylightInForce));
+  const chart::ChartPrediction chart =
+      chart::PredictChart(s, chart::PlotMode::kTide, days, kReportMaxY);
   const nlohmann::json& columns = prediction["columns"];
   ASSERT_EQ(columns.size(), 638u);
   EXPECT_EQ(columns[0]["clock"], "1994-06-19 17:00");

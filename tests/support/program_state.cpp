@@ -1,13 +1,11 @@
 #include "support/program_state.h"
 
-#include "astronomy/four_days.h"
 #include "core/selection.h"
 #include "locations/special_places.h"
 #include "platform/frontend.h"
 #include "platform/input.h"
 #include "platform/video.h"
 #include "printing/printer_choice.h"
-#include "tides/tide_model.h"
 #include "ui/input.h"
 #include "ui/menu.h"
 #include "ui/screen.h"
@@ -30,8 +28,6 @@ void ResetProgramState() {
   ui::ResetMenus();
   ui::ResetInputLayer();
   ui::SetStatusPainter(nullptr);
-  astronomy::ResetAstronomy();
-  tides::ResetTide();
 }
 
 }  // namespace solunex::testing

@@ -7,9 +7,9 @@
 namespace solunex::tides::testing {
 
 std::vector<float> SweepChart(const core::Selection& selection) {
-  StartTide(selection);
+  TideState tide = StartTide(selection);
   std::vector<float> heights(kChartColumns);
-  for (float& height : heights) height = NextTideHeight();
+  for (float& height : heights) height = NextTideHeight(tide);
   return heights;
 }
 

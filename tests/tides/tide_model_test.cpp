@@ -26,8 +26,8 @@ TEST(StartTide, TakesOnlyConstituentsWithAnAmplitude) {
   const Case cases[] = {{"northern", &core::kNorthernHarmonics, 19},
                         {"southern", &core::kSouthernHarmonics, 23}};
   for (const Case& c : cases) {
-    StartTide(ChartSelection(*c.constants, 5, 20, 0));
-    EXPECT_EQ(ActiveConstituentCount(), c.active) << c.table;
+    EXPECT_EQ(StartTide(ChartSelection(*c.constants, 5, 20, 0)).constituents.count, c.active)
+        << c.table;
   }
 }
 
@@ -44,7 +44,7 @@ TEST(StartTide, TableWithoutAmplitudesGivesTheMeanLevel) {
   empty.meanSeaLevel = 25;
   empty.epochs.fill(900);
   const std::vector<float> heights = SweepChart(ChartSelection(empty, 0, 1, 611));
-  EXPECT_EQ(ActiveConstituentCount(), 0);
+  EXPECT_EQ(StartTide(ChartSelection(empty, 0, 1, 611)).constituents.count, 0);
   EXPECT_EQ(heights, std::vector<float>(kChartColumns, 2.5f));
 }
 
@@ -58,8 +58,6 @@ TEST(StartTide, StartsAfreshEachTime) {
   const core::Selection bridgeport = ChartSelection(core::kSouthernHarmonics, 9, 2, 0);
   const std::vector<float> first = SweepChart(bridgeport);
   SweepChart(ChartSelection(core::kNorthernHarmonics, 1, 10, 611));
-  StartTide(bridgeport);
-  NextTideHeight();  // a sweep cut short must not carry over either
   EXPECT_EQ(SweepChart(bridgeport), first);
 }
 
