@@ -1,8 +1,12 @@
-// The chart-like picture of chart_like_picture.h drawn into the framebuffer.
+// The chart-like picture of chart_like_picture.h drawn on the screen through the free
+// functions, and on a canvas of its own.
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 #include "chart_like_picture.h"
 #include "platform/frontend.h"
+#include "platform/graphics/canvas.h"
 #include "platform/graphics/graphics.h"
 
 namespace {
@@ -16,12 +20,23 @@ void ChartLikePicture(benchmark::State& state) {
     state.SkipWithError("cannot open the graphics screen");
     return;
   }
+  solunex::bench::ScreenFunctions screen;
   for (auto _ : state) {
-    DrawChartLikePicture();
+    DrawChartLikePicture(screen);
     benchmark::DoNotOptimize(GetPixel(320, 240));
   }
   CloseGraphics();
 }
 BENCHMARK(ChartLikePicture)->Unit(benchmark::kMicrosecond);
+
+void ChartLikePictureOnACanvas(benchmark::State& state) {
+  const auto framebuffer = std::make_unique<Framebuffer>();
+  Canvas canvas(*framebuffer, ScreenMode::kVga);
+  for (auto _ : state) {
+    DrawChartLikePicture(canvas);
+    benchmark::DoNotOptimize(canvas.GetPixel(320, 240));
+  }
+}
+BENCHMARK(ChartLikePictureOnACanvas)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
