@@ -1,7 +1,7 @@
 // A chart-like picture: the screen cleared, 20 rectangles, 600 line segments (a curve
 // across the screen in exclusive-or mode, dashed and thick lines, ticks) and 40 texts
 // in each of the four fonts at the chart's sizes, drawn on a Canvas or, through
-// ScreenFunctions, on the screen.
+// ScreenFunctions (tests/graphics/screen_functions.h), on the screen.
 #pragma once
 
 #include <cmath>
@@ -9,31 +9,11 @@
 
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/graphics.h"
+#include "screen_functions.h"
 
 namespace solunex::bench {
 
-namespace graphics = platform::graphics;
 using namespace platform::graphics;
-
-// The free functions of graphics.h the picture uses, under the Canvas members' names.
-struct ScreenFunctions {
-  void Clear() { ClearScreen(); }
-  void SetColour(int colour) { graphics::SetColour(colour); }
-  void SetWriteMode(WriteMode mode) { graphics::SetWriteMode(mode); }
-  void SetLineStyle(LineStyle style, LineWidth width) { graphics::SetLineStyle(style, width); }
-  void DrawLine(int x1, int y1, int x2, int y2) { graphics::DrawLine(x1, y1, x2, y2); }
-  void MoveTo(int x, int y) { graphics::MoveTo(x, y); }
-  void LineTo(int x, int y) { graphics::LineTo(x, y); }
-  void DrawRectangle(int l, int t, int r, int b) { graphics::DrawRectangle(l, t, r, b); }
-  void SetTextStyle(Font font, TextDirection direction, int size) {
-    graphics::SetTextStyle(font, direction, size);
-  }
-  void SetUserTextScale(int xm, int xd, int ym, int yd) {
-    graphics::SetUserTextScale(xm, xd, ym, yd);
-  }
-  void SetTextJustify(HorizontalJustify h, VerticalJustify v) { graphics::SetTextJustify(h, v); }
-  void WriteText(int x, int y, std::string_view text) { graphics::WriteText(x, y, text); }
-};
 
 struct FontUse {
   Font font;

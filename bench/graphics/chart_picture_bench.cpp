@@ -20,7 +20,7 @@ void ChartLikePicture(benchmark::State& state) {
     state.SkipWithError("cannot open the graphics screen");
     return;
   }
-  solunex::bench::ScreenFunctions screen;
+  ScreenFunctions screen;
   for (auto _ : state) {
     DrawChartLikePicture(screen);
     benchmark::DoNotOptimize(GetPixel(320, 240));
