@@ -92,7 +92,7 @@ TEST_F(TerminalFrontendInTmux, KeysArriveAsPcCodes) {
       {"M-x", "0 45"},  {"M-Q", "0 16"},  {"F1", "0 59"},      {"F10", "0 68"},
       {"Escape", "27"}, {"Enter", "13"},  {"BSpace", "8"},     {"Tab", "9"},
       {"BTab", "0 15"}, {"a", "97"},      {"Z", "90"},         {"'~'", "126"},
-      {"Escape", "27"}, {"x", "120"},    {"'ñ'", "164"},
+      {"Escape", "27"}, {"x", "120"},     {"'ñ'", "164"},
   };
   for (const auto& c : cases) EXPECT_EQ(session->Press(c.key), c.logged) << "key " << c.key;
 }
@@ -252,6 +252,12 @@ TEST_F(TerminalFrontendInTmux, EveryWayOutGivesTheTerminalBack) {
     ASSERT_TRUE(session.WaitForExit()) << cases[i].name;
     EXPECT_EQ(session.ExitStatus(), cases[i].exitStatus) << cases[i].name;
     EXPECT_EQ(session.Log().back(), cases[i].lastLogLine) << cases[i].name;
+    // Where the frontend was stopped, it also gave back the signals and the locale.
+    const std::vector<std::string> log = session.Log();
+    if (cases[i].lastLogLine == std::string("end") || cases[i].lastLogLine == std::string("quit")) {
+      ASSERT_GE(log.size(), 2u) << cases[i].name;
+      EXPECT_EQ(log[log.size() - 2], "process as found") << cases[i].name;
+    }
     EXPECT_EQ(session.ModesAfter(), session.ModesBefore()) << cases[i].name;
     EXPECT_EQ(session.Format(kModesFormat), kModesAsFound) << cases[i].name;
   }
@@ -368,8 +374,11 @@ TEST_F(TerminalFrontendInTmux, RefusesAnUnknownTerminalType) {
   const HarnessSession session(*server, "unknown", {.term = "no-such-terminal"});
   ASSERT_TRUE(session.WaitForExit());
   EXPECT_EQ(session.ExitStatus(), 1);
-  ASSERT_FALSE(session.Log().empty());
-  EXPECT_EQ(session.Log().front(), "error cannot set up the terminal of type \"no-such-terminal\"");
+  const std::vector<std::string> log = session.Log();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0], "error cannot set up the terminal of type \"no-such-terminal\"");
+  // What was taken before curses failed (signals, crash handlers, locale) is given back.
+  EXPECT_EQ(log[1], "process as found");
   EXPECT_EQ(session.ModesAfter(), session.ModesBefore());
 }
 

@@ -15,18 +15,6 @@ constexpr int kBlinkingBlock = 1;
 constexpr int kBlinkingUnderline = 3;
 constexpr int kDefaultStyle = 0;
 
-// The terminal's "set cursor style" capability; null when it has none.
-const char* setStyle = nullptr;
-std::optional<int> ownStyle;
-std::optional<CursorShape> shown;
-bool styleChanged = false;
-
-std::string StyleText(int style) {
-  assert(setStyle != nullptr);
-  const char* text = tiparm(setStyle, style);
-  return text != nullptr ? text : "";
-}
-
 }  // namespace
 
 CursorShape ShapeOfCursorLines(int start, int end, int cellLines) {
@@ -35,36 +23,37 @@ CursorShape ShapeOfCursorLines(int start, int end, int cellLines) {
   return (end - start + 1) * 4 > cellLines ? CursorShape::kBlock : CursorShape::kUnderline;
 }
 
-void StartCursorStyle(std::optional<int> styleFound) {
+CursorStyle::CursorStyle(std::optional<int> styleFound) : ownStyle_(styleFound) {
   const char* capability = tigetstr("Ss");
-  setStyle = capability != nullptr && capability != reinterpret_cast<const char*>(-1) ? capability
-                                                                                      : nullptr;
-  ownStyle = styleFound;
-  shown.reset();
-  styleChanged = false;
+  if (capability != nullptr && capability != reinterpret_cast<const char*>(-1)) {
+    setStyle_ = capability;
+  }
 }
 
-void ShowCursorShape(CursorShape shape) {
-  if (setStyle == nullptr || shown == shape) return;
+CursorStyle::~CursorStyle() {
+  if (styleChanged_) SendToTerminal(ResetText());
+}
+
+void CursorStyle::ShowShape(CursorShape shape) {
+  if (setStyle_ == nullptr || shown_ == shape) return;
   SendToTerminal(StyleText(shape == CursorShape::kBlock ? kBlinkingBlock : kBlinkingUnderline));
-  shown = shape;
-  styleChanged = true;
+  shown_ = shape;
+  styleChanged_ = true;
 }
 
-void ForgetCursorShape() {
-  shown.reset();
+void CursorStyle::ForgetShape() {
+  shown_.reset();
 }
 
-std::string CursorStyleResetText() {
-  if (setStyle == nullptr) return "";
-  return StyleText(ownStyle.value_or(kDefaultStyle));
+std::string CursorStyle::ResetText() const {
+  if (setStyle_ == nullptr) return "";
+  return StyleText(ownStyle_.value_or(kDefaultStyle));
 }
 
-void StopCursorStyle() {
-  if (styleChanged) SendToTerminal(CursorStyleResetText());
-  shown.reset();
-  styleChanged = false;
-  setStyle = nullptr;
+std::string CursorStyle::StyleText(int style) const {
+  assert(setStyle_ != nullptr);
+  const char* text = tiparm(setStyle_, style);
+  return text != nullptr ? text : "";
 }
 
 }  // namespace solunex::platform::terminal

@@ -19,16 +19,32 @@ enum class CursorShape {
 // round (start after end), else an underline.
 CursorShape ShapeOfCursorLines(int start, int end, int cellLines);
 
-// Starts on the current curses terminal; styleFound is the style the terminal reported.
-void StartCursorStyle(std::optional<int> styleFound);
-// Sends the shape when it is not the one the terminal shows now.
-void ShowCursorShape(CursorShape shape);
-// The terminal may have changed its cursor style (the cursor was hidden): the next
-// ShowCursorShape sends its shape again.
-void ForgetCursorShape();
-// What puts the terminal's own style back; empty when it has no cursor-style control.
-std::string CursorStyleResetText();
-// Puts the terminal's own style back when a shape was sent.
-void StopCursorStyle();
+// The cursor's style on the current curses terminal, from construction (styleFound is
+// the style the terminal reported) until destruction, which puts the terminal's own style
+// back when a shape was sent.
+class CursorStyle {
+ public:
+  explicit CursorStyle(std::optional<int> styleFound);
+  CursorStyle(const CursorStyle&) = delete;
+  CursorStyle& operator=(const CursorStyle&) = delete;
+  ~CursorStyle();
+
+  // Sends the shape when it is not the one the terminal shows now.
+  void ShowShape(CursorShape shape);
+  // The terminal may have changed its cursor style (the cursor was hidden): the next
+  // ShowShape sends its shape again.
+  void ForgetShape();
+  // What puts the terminal's own style back; empty when it has no cursor-style control.
+  std::string ResetText() const;
+
+ private:
+  std::string StyleText(int style) const;
+
+  // The terminal's "set cursor style" capability; null when it has none.
+  const char* setStyle_ = nullptr;
+  std::optional<int> ownStyle_;
+  std::optional<CursorShape> shown_;
+  bool styleChanged_ = false;
+};
 
 }  // namespace solunex::platform::terminal

@@ -17,8 +17,6 @@
 namespace solunex::platform::terminal {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr int kSixelBand = 6;
 // A sixel image is cut to whole bands of six pixel rows; the last band may reach this
 // far below the picture, which must still end above the bottom row.
@@ -28,71 +26,69 @@ constexpr const char* kSixelDisplayMode = "\033[?80h";
 constexpr std::uint8_t kHintColour = 7;
 constexpr std::uint8_t kBlack = 0;
 
-PictureOutput output;
-bool shown = false;
-PictureGeometry geometry;  // with pixels
-int symbolColumns = 1;     // with symbols
-int symbolRows = 1;
-Clock::time_point lastSent;
-std::vector<std::uint32_t> kittyImages;
-std::uint32_t nextKittyImage = 1;
+}  // namespace
 
-bool WithPixels() {
-  return output.protocol != PictureProtocol::kSymbols;
+const char* const kSymbolsHint = "--window, or a sixel or kitty terminal, shows the chart in full";
+const char* const kTmuxSymbolsHint =
+    "--window, or allow-passthrough on in tmux, shows the chart in full";
+
+bool GraphicsScreen::WithPixels() const {
+  return output_.protocol != PictureProtocol::kSymbols;
 }
 
 // A sequence for the terminal that shows the pixels.
-std::string ForPixelTerminal(std::string sequence) {
-  return output.throughTmux ? ThroughTmux(sequence) : sequence;
+std::string GraphicsScreen::ForPixelTerminal(std::string sequence) const {
+  return output_.throughTmux ? ThroughTmux(sequence) : sequence;
 }
 
-std::string AtCell(const CellBox& box) {
-  return CursorTo(output.paneTop + box.row, output.paneLeft + box.column);
+std::string GraphicsScreen::AtCell(const CellBox& box) const {
+  return CursorTo(output_.paneTop + box.row, output_.paneLeft + box.column);
 }
 
 // Every cell blank on black, as the screen around the picture.
-void FillScreen() {
-  const CellLook black = PictureLook(kHintColour, kBlack, PainterColours());
+void GraphicsScreen::FillScreen() {
+  const CellLook black = PictureLook(kHintColour, kBlack, painter_.Colours());
   for (int row = 0; row < LINES; ++row) {
-    for (int column = 0; column < COLS; ++column) DrawPictureCell(row, column, U' ', black);
+    for (int column = 0; column < COLS; ++column)
+      painter_.DrawPictureCell(row, column, U' ', black);
   }
 }
 
-void SendKittyImage(const CellBox& box, bool whole) {
+void GraphicsScreen::SendKittyImage(const CellBox& box, bool whole) {
   StripPixels strip;
-  FillStrip(graphics::TheFramebuffer(), geometry, box, 0, PixelLayout::kRgb, strip);
-  const std::uint32_t image = nextKittyImage++;
+  FillStrip(graphics::TheFramebuffer(), geometry_, box, 0, PixelLayout::kRgb, strip);
+  const std::uint32_t image = nextKittyImage_++;
   std::vector<std::string> commands = KittyImage(strip, image);
   commands.front() = AtCell(box) + commands.front();
   std::string text;
   for (std::string& command : commands) text += ForPixelTerminal(std::move(command));
   // The new image is on top of the older ones, which a whole picture makes useless.
   if (whole) {
-    for (std::uint32_t old : kittyImages) text += ForPixelTerminal(KittyDeleteImage(old));
-    kittyImages.clear();
+    for (std::uint32_t old : kittyImages_) text += ForPixelTerminal(KittyDeleteImage(old));
+    kittyImages_.clear();
   }
-  kittyImages.push_back(image);
+  kittyImages_.push_back(image);
   SendToTerminal(text);
 }
 
-void SendCells(const CellBox& box) {
-  const bool whole = box == WholePicture(geometry);
+void GraphicsScreen::SendCells(const CellBox& box) {
+  const bool whole = box == WholePicture(geometry_);
   StripPixels strip;
-  switch (output.protocol) {
+  switch (output_.protocol) {
     case PictureProtocol::kSixel: {
-      const int height = box.rowCount * geometry.cell.height;
+      const int height = box.rowCount * geometry_.cell.height;
       const int extraRows = (kSixelBand - height % kSixelBand) % kSixelBand;
-      FillStrip(graphics::TheFramebuffer(), geometry, box, extraRows, PixelLayout::kRgba, strip);
+      FillStrip(graphics::TheFramebuffer(), geometry_, box, extraRows, PixelLayout::kRgba, strip);
       SendToTerminal(ForPixelTerminal(AtCell(box) + SixelImage(strip)));
       break;
     }
     case PictureProtocol::kIterm2:
-      FillStrip(graphics::TheFramebuffer(), geometry, box, 0, PixelLayout::kRgba, strip);
-      SendToTerminal(ForPixelTerminal(AtCell(box) + Iterm2Image(strip, geometry.cell)));
+      FillStrip(graphics::TheFramebuffer(), geometry_, box, 0, PixelLayout::kRgba, strip);
+      SendToTerminal(ForPixelTerminal(AtCell(box) + Iterm2Image(strip, geometry_.cell)));
       break;
     case PictureProtocol::kKitty: {
-      const bool renew = whole || kittyImages.size() >= kMaxKittyImages;
-      SendKittyImage(renew ? WholePicture(geometry) : box, renew);
+      const bool renew = whole || kittyImages_.size() >= kMaxKittyImages;
+      SendKittyImage(renew ? WholePicture(geometry_) : box, renew);
       break;
     }
     case PictureProtocol::kSymbols:
@@ -100,146 +96,138 @@ void SendCells(const CellBox& box) {
   }
 }
 
-void DrawHint() {
-  const std::string hint = output.tmuxBlocksPassthrough ? kTmuxSymbolsHint : kSymbolsHint;
-  const CellLook look = PictureLook(kHintColour, kBlack, PainterColours());
+void GraphicsScreen::DrawHint() {
+  const std::string hint = output_.tmuxBlocksPassthrough ? kTmuxSymbolsHint : kSymbolsHint;
+  const CellLook look = PictureLook(kHintColour, kBlack, painter_.Colours());
   const int row = LINES - 1;
   for (int column = 0; column < COLS && column < static_cast<int>(hint.size()); ++column) {
-    DrawPictureCell(row, column, static_cast<unsigned char>(hint[column]), look);
+    painter_.DrawPictureCell(row, column, static_cast<unsigned char>(hint[column]), look);
   }
 }
 
-void DrawSymbols() {
-  const std::vector<SymbolCell> cells = SymbolPicture(
-      graphics::TheFramebuffer(), symbolColumns, symbolRows, output.cell, PainterColours() > 0);
-  for (int row = 0; row < symbolRows; ++row) {
-    for (int column = 0; column < symbolColumns; ++column) {
-      const SymbolCell& cell = cells[static_cast<std::size_t>(row) * symbolColumns + column];
-      DrawPictureCell(row, column, cell.glyph,
-                      PictureLook(cell.foreground, cell.background, PainterColours()));
+void GraphicsScreen::DrawSymbols() {
+  const std::vector<SymbolCell> cells =
+      SymbolPicture(graphics::TheFramebuffer(), symbolColumns_, symbolRows_, output_.cell,
+                    painter_.Colours() > 0);
+  for (int row = 0; row < symbolRows_; ++row) {
+    for (int column = 0; column < symbolColumns_; ++column) {
+      const SymbolCell& cell = cells[static_cast<std::size_t>(row) * symbolColumns_ + column];
+      painter_.DrawPictureCell(row, column, cell.glyph,
+                               PictureLook(cell.foreground, cell.background, painter_.Colours()));
     }
   }
-  ShowPictureCells();
+  painter_.ShowPictureCells();
 }
 
 // The whole picture on a black screen at the terminal's present size.
-void ShowWhole() {
+void GraphicsScreen::ShowWhole() {
   graphics::Framebuffer& framebuffer = graphics::TheFramebuffer();
   framebuffer.changed = {};
-  lastSent = Clock::now();
+  lastSent_ = Clock::now();
   const int rows = std::max(LINES, 1);
   const int columns = std::max(COLS, 1);
   if (!WithPixels()) {
-    symbolColumns = columns;
-    symbolRows = std::max(rows - 1, 1);
+    symbolColumns_ = columns;
+    symbolRows_ = std::max(rows - 1, 1);
     FillScreen();
     if (rows > 1) DrawHint();
     DrawSymbols();
     return;
   }
   FillScreen();
-  ShowPictureCells();
-  const bool sixel = output.protocol == PictureProtocol::kSixel;
-  geometry = FitPicture(framebuffer.width, framebuffer.height, columns, rows, output.cell,
-                        sixel ? kSixelOverhang : 0);
-  SendCells(WholePicture(geometry));
+  painter_.ShowPictureCells();
+  const bool sixel = output_.protocol == PictureProtocol::kSixel;
+  geometry_ = FitPicture(framebuffer.width, framebuffer.height, columns, rows, output_.cell,
+                         sixel ? kSixelOverhang : 0);
+  SendCells(WholePicture(geometry_));
 }
 
-std::string RemovalText() {
+std::string GraphicsScreen::RemovalText() const {
   std::string text;
-  if (output.protocol == PictureProtocol::kKitty) {
+  if (output_.protocol == PictureProtocol::kKitty) {
     text += ForPixelTerminal(KittyDeleteAllImages());
   }
-  if (output.protocol == PictureProtocol::kSixel && output.sixelDisplayModeWasSet) {
+  if (output_.protocol == PictureProtocol::kSixel && output_.sixelDisplayModeWasSet) {
     text += ForPixelTerminal(kSixelDisplayMode);
   }
   return text;
 }
 
-}  // namespace
+GraphicsScreen::GraphicsScreen(const PictureOutput& output, ScreenPainter& painter)
+    : output_(output), painter_(painter) {}
 
-const char* const kSymbolsHint = "--window, or a sixel or kitty terminal, shows the chart in full";
-const char* const kTmuxSymbolsHint =
-    "--window, or allow-passthrough on in tmux, shows the chart in full";
-
-void StartGraphicsScreen(const PictureOutput& chosen) {
-  output = chosen;
-  shown = false;
-  kittyImages.clear();
+GraphicsScreen::~GraphicsScreen() {
+  Leave();
 }
 
-bool GraphicsScreenShown() {
-  return shown;
-}
-
-void EnterGraphicsScreen() {
-  shown = true;
+void GraphicsScreen::Enter() {
+  shown_ = true;
   // Images go where the cursor is, and the terminal scrolls rather than hold them at
   // the top-left.
-  if (output.protocol == PictureProtocol::kSixel) {
+  if (output_.protocol == PictureProtocol::kSixel) {
     SendToTerminal(ForPixelTerminal(kSixelScrolling));
   }
   ShowWhole();
 }
 
-void PresentGraphicsScreen(bool force) {
-  if (!shown) return;
+void GraphicsScreen::Present(bool force) {
+  if (!shown_) return;
   graphics::Framebuffer& framebuffer = graphics::TheFramebuffer();
   if (framebuffer.changed.Empty()) return;
   const Clock::time_point now = Clock::now();
-  if (!force && now - lastSent < std::chrono::milliseconds(kPresentIntervalMilliseconds)) return;
-  if (WithPixels() &&
-      (framebuffer.width != geometry.sourceWidth || framebuffer.height != geometry.sourceHeight)) {
-    RefitGraphicsScreen();
+  if (!force && now - lastSent_ < std::chrono::milliseconds(kPresentIntervalMilliseconds)) return;
+  if (WithPixels() && (framebuffer.width != geometry_.sourceWidth ||
+                       framebuffer.height != geometry_.sourceHeight)) {
+    Refit();
     return;
   }
   const graphics::PixelRect changed = framebuffer.changed;
   framebuffer.changed = {};
-  lastSent = now;
+  lastSent_ = now;
   if (!WithPixels()) {
     DrawSymbols();
     return;
   }
-  const CellBox box = CellsShowing(geometry, changed);
+  const CellBox box = CellsShowing(geometry_, changed);
   if (!box.Empty()) SendCells(box);
 }
 
-void RefitGraphicsScreen() {
-  if (!shown) return;
-  if (output.protocol == PictureProtocol::kKitty) {
+void GraphicsScreen::Refit() {
+  if (!shown_) return;
+  if (output_.protocol == PictureProtocol::kKitty) {
     SendToTerminal(ForPixelTerminal(KittyDeleteAllImages()));
-    kittyImages.clear();
+    kittyImages_.clear();
   }
   ShowWhole();
 }
 
-void ResumeGraphicsScreen() {
-  if (!shown) return;
-  if (output.protocol == PictureProtocol::kSixel) {
+void GraphicsScreen::Resume() {
+  if (!shown_) return;
+  if (output_.protocol == PictureProtocol::kSixel) {
     SendToTerminal(ForPixelTerminal(kSixelScrolling));
   }
-  RefitGraphicsScreen();
+  Refit();
 }
 
-void LeaveGraphicsScreen() {
-  if (!shown) return;
+void GraphicsScreen::Leave() {
+  if (!shown_) return;
   SendToTerminal(RemovalText());
-  kittyImages.clear();
-  shown = false;
+  kittyImages_.clear();
+  shown_ = false;
 }
 
-std::string GraphicsScreenResetText() {
-  return shown ? RemovalText() : "";
+std::string GraphicsScreen::ResetText() const {
+  return shown_ ? RemovalText() : "";
 }
 
-CellScale GraphicsHorizontalScale() {
-  if (WithPixels()) return HorizontalCellScale(geometry);
-  return {graphics::TheFramebuffer().width, symbolColumns};
+CellScale GraphicsScreen::HorizontalScale() const {
+  if (WithPixels()) return HorizontalCellScale(geometry_);
+  return {graphics::TheFramebuffer().width, symbolColumns_};
 }
 
-CellScale GraphicsVerticalScale() {
-  if (WithPixels()) return VerticalCellScale(geometry);
-  return {graphics::TheFramebuffer().height, symbolRows};
+CellScale GraphicsScreen::VerticalScale() const {
+  if (WithPixels()) return VerticalCellScale(geometry_);
+  return {graphics::TheFramebuffer().height, symbolRows_};
 }
 
 }  // namespace solunex::platform::terminal

@@ -20,13 +20,10 @@ constexpr int kKittyCompression = 1;
 constexpr int kThreadedPixels = 64 * 1024;
 constexpr int kEncoderThreads = 4;
 
-int chafaThreads = 0;
-
+// Chafa's thread count is its own process-wide setting: changed only when it differs.
 void UseThreadsFor(const StripPixels& strip) {
   const int wanted = strip.width * strip.height >= kThreadedPixels ? kEncoderThreads : 1;
-  if (wanted == chafaThreads) return;
-  chafa_set_n_threads(wanted);
-  chafaThreads = wanted;
+  if (chafa_get_n_threads() != wanted) chafa_set_n_threads(wanted);
 }
 
 // Chafa's picture of the strip: in pixel mode the canvas is the strip's own pixels when
@@ -154,8 +151,8 @@ std::vector<std::string> KittyImage(const StripPixels& rgb, std::uint32_t imageI
     std::string command = "\033_G";
     if (commands.empty()) {
       char keys[96];
-      std::snprintf(keys, sizeof keys, "a=T,f=24,o=z,s=%d,v=%d,i=%u,q=2,C=1,", rgb.width, rgb.height,
-                    imageId);
+      std::snprintf(keys, sizeof keys, "a=T,f=24,o=z,s=%d,v=%d,i=%u,q=2,C=1,", rgb.width,
+                    rgb.height, imageId);
       command += keys;
     }
     command += last ? "m=0;" : "m=1;";

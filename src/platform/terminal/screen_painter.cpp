@@ -2,36 +2,33 @@
 
 #include <curses.h>
 
-#include <array>
 #include <cstdio>
 #include <string>
 
 #include "platform/cp437.h"
-#include "platform/terminal/cell_look.h"
-#include "platform/terminal/cursor_style.h"
-#include "platform/video.h"
 
 namespace solunex::platform::terminal {
 namespace {
 
-constexpr int kColourCount = 16;
+attr_t AttributesFor(const CellLook& look) {
+  attr_t attributes = A_NORMAL;
+  if (look.bold) attributes |= A_BOLD;
+  if (look.blink) attributes |= A_BLINK;
+  if (look.reverse) attributes |= A_REVERSE;
+  if (look.underline) attributes |= A_UNDERLINE;
+  return attributes;
+}
 
-bool colour = false;
-int terminalColours = 0;
-bool paletteChanged = false;
-// Colour pair of each terminal foreground and background, made on first use so that
-// terminals with few pairs still get every combination the screen shows; 0 = none yet.
-std::array<short, kColourCount * kColourCount> pairs{};
-short nextPair = 1;
+}  // namespace
 
-// What the terminal shows now.
-ScreenCells drawn;
-bool drawnValid = false;
-bool drawnMonochrome = false;
-std::uint64_t drawnGeneration = 0;
-bool showingSizeMessage = false;
+ScreenPainter::ScreenPainter(bool coloursAllowed, CursorStyle& cursor) : cursor_(cursor) {
+  colour_ = coloursAllowed && has_colors() && start_color() == OK && COLORS >= 8;
+  terminalColours_ = colour_ ? COLORS : 0;
+  if (colour_ && can_change_color()) SetPcPalette();
+  Invalidate();
+}
 
-void SetPcPalette() {
+void ScreenPainter::SetPcPalette() {
   // The PC's 16 colours on the 0..1000 scale of curses.
   static constexpr short kPalette[kColourCount][3] = {
       {0, 0, 0},        {0, 0, 667},       {0, 667, 0},       {0, 667, 667},
@@ -43,31 +40,22 @@ void SetPcPalette() {
     const int number = TerminalColour(pc);
     if (number >= COLORS) continue;
     if (init_extended_color(number, kPalette[pc][0], kPalette[pc][1], kPalette[pc][2]) == OK) {
-      paletteChanged = true;
+      paletteChanged_ = true;
     }
   }
 }
 
-short PairFor(const CellLook& look) {
+short ScreenPainter::PairFor(const CellLook& look) {
   if (look.foreground < 0 || look.background < 0) return 0;
-  short& pair = pairs[look.foreground * kColourCount + look.background];
-  if (pair == 0 && nextPair < COLOR_PAIRS &&
-      init_extended_pair(nextPair, look.foreground, look.background) == OK) {
-    pair = nextPair++;
+  short& pair = pairs_[look.foreground * kColourCount + look.background];
+  if (pair == 0 && nextPair_ < COLOR_PAIRS &&
+      init_extended_pair(nextPair_, look.foreground, look.background) == OK) {
+    pair = nextPair_++;
   }
   return pair;
 }
 
-attr_t AttributesFor(const CellLook& look) {
-  attr_t attributes = A_NORMAL;
-  if (look.bold) attributes |= A_BOLD;
-  if (look.blink) attributes |= A_BLINK;
-  if (look.reverse) attributes |= A_REVERSE;
-  if (look.underline) attributes |= A_UNDERLINE;
-  return attributes;
-}
-
-void DrawGlyph(int row, int column, char32_t character, const CellLook& look) {
+void ScreenPainter::DrawGlyph(int row, int column, char32_t character, const CellLook& look) {
   const wchar_t text[2] = {look.hidden ? L' ' : static_cast<wchar_t>(character), L'\0'};
   cchar_t glyph;
   setcchar(&glyph, text, AttributesFor(look), PairFor(look), nullptr);
@@ -75,19 +63,19 @@ void DrawGlyph(int row, int column, char32_t character, const CellLook& look) {
   mvadd_wch(row, column, &glyph);
 }
 
-void DrawCell(int row, int column, Cell cell, bool monochrome) {
+void ScreenPainter::DrawCell(int row, int column, Cell cell, bool monochrome) {
   const CellLook look =
-      monochrome ? MonochromeLook(cell.attribute) : ColourLook(cell.attribute, terminalColours);
+      monochrome ? MonochromeLook(cell.attribute) : ColourLook(cell.attribute, terminalColours_);
   DrawGlyph(row, column, Cp437ToUnicode(cell.character), look);
 }
 
-void HideCursor() {
+void ScreenPainter::HideCursor() {
   curs_set(0);
   // Showing the cursor again may reset the terminal's cursor style.
-  ForgetCursorShape();
+  cursor_.ForgetShape();
 }
 
-void ShowSizeMessage() {
+void ScreenPainter::ShowSizeMessage() {
   erase();
   char size[64];
   std::snprintf(size, sizeof size, "This terminal is %d x %d.", COLS, LINES);
@@ -105,24 +93,24 @@ void ShowSizeMessage() {
   }
   HideCursor();
   refresh();
-  showingSizeMessage = true;
+  showingSizeMessage_ = true;
 }
 
-void DrawScreen() {
-  const bool monochrome = !colour || VideoMode() == kMonochromeTextMode;
-  if (monochrome != drawnMonochrome) drawnValid = false;
+void ScreenPainter::DrawScreen() {
+  const bool monochrome = !colour_ || VideoMode() == kMonochromeTextMode;
+  if (monochrome != drawnMonochrome_) drawnValid_ = false;
   const ScreenCells& cells = Screen();
   for (int row = 0; row < kScreenRows; ++row) {
     for (int column = 0; column < kScreenColumns; ++column) {
       const int index = row * kScreenColumns + column;
-      if (drawnValid && cells[index] == drawn[index]) continue;
+      if (drawnValid_ && cells[index] == drawn_[index]) continue;
       DrawCell(row, column, cells[index], monochrome);
-      drawn[index] = cells[index];
+      drawn_[index] = cells[index];
     }
   }
-  drawnValid = true;
-  drawnMonochrome = monochrome;
-  drawnGeneration = VideoGeneration();
+  drawnValid_ = true;
+  drawnMonochrome_ = monochrome;
+  drawnGeneration_ = VideoGeneration();
   const bool cursorVisible = CursorVisible();
   if (cursorVisible) {
     move(CursorRow(), CursorColumn());
@@ -132,69 +120,43 @@ void DrawScreen() {
   }
   refresh();
   if (cursorVisible) {
-    ShowCursorShape(
+    cursor_.ShowShape(
         ShapeOfCursorLines(CursorStartLine(), CursorEndLine(), CellScanLines(VideoMode())));
   }
 }
 
-}  // namespace
-
-bool StartPainter(bool coloursAllowed) {
-  colour = coloursAllowed && has_colors() && start_color() == OK && COLORS >= 8;
-  terminalColours = colour ? COLORS : 0;
-  paletteChanged = false;
-  if (colour && can_change_color()) SetPcPalette();
-  pairs.fill(0);
-  nextPair = 1;
-  InvalidatePainting();
-  return colour;
-}
-
-bool PaletteChanged() {
-  return paletteChanged;
-}
-
-void StopPainter() {
-  colour = false;
-  drawnValid = false;
-}
-
-void InvalidatePainting() {
+void ScreenPainter::Invalidate() {
   // Blank first: a picture or a message may have used cells beyond the 80 x 25 screen.
   erase();
-  drawnValid = false;
-  showingSizeMessage = false;
+  drawnValid_ = false;
+  showingSizeMessage_ = false;
   clearok(curscr, TRUE);
+}
+
+void ScreenPainter::Paint() {
+  if (TerminalTooSmall()) {
+    if (!showingSizeMessage_) ShowSizeMessage();
+    return;
+  }
+  if (showingSizeMessage_) {
+    erase();
+    Invalidate();
+  }
+  if (drawnValid_ && drawnGeneration_ == VideoGeneration()) return;
+  DrawScreen();
+}
+
+void ScreenPainter::DrawPictureCell(int row, int column, char32_t glyph, const CellLook& look) {
+  DrawGlyph(row, column, glyph, look);
+}
+
+void ScreenPainter::ShowPictureCells() {
+  HideCursor();
+  refresh();
 }
 
 bool TerminalTooSmall() {
   return LINES < kScreenRows || COLS < kScreenColumns;
-}
-
-void PaintScreen() {
-  if (TerminalTooSmall()) {
-    if (!showingSizeMessage) ShowSizeMessage();
-    return;
-  }
-  if (showingSizeMessage) {
-    erase();
-    InvalidatePainting();
-  }
-  if (drawnValid && drawnGeneration == VideoGeneration()) return;
-  DrawScreen();
-}
-
-int PainterColours() {
-  return terminalColours;
-}
-
-void DrawPictureCell(int row, int column, char32_t glyph, const CellLook& look) {
-  DrawGlyph(row, column, glyph, look);
-}
-
-void ShowPictureCells() {
-  HideCursor();
-  refresh();
 }
 
 }  // namespace solunex::platform::terminal

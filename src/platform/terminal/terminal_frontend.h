@@ -1,36 +1,35 @@
 // The terminal frontend: shows video memory in the terminal through curses, or in
 // graphics mode the framebuffer (as pixels where the terminal can show them, else as
 // symbols; platform/terminal/graphics_screen.h), and turns the terminal's keys and mouse
-// into PC keys and mouse events. It takes the terminal over in Start and gives it back,
-// exactly as it was found, in Stop: on a normal end, on a request to end (a signal of
-// platform/end_signals.h, Ctrl+C outside the chart), at exit, and on a crash, in graphics
-// mode too. A stop (SIGTSTP) gives it back for as long as the process is stopped; when the
-// process continues (SIGCONT) every mode it set is put back and the screen drawn whole.
+// into PC keys and mouse events. It takes the terminal over in Start (a TerminalSession,
+// terminal_session.h) and gives it back, exactly as it was found, in Stop or when it is
+// destroyed: on a normal end, on a request to end (a signal of platform/end_signals.h,
+// Ctrl+C outside the chart), at exit, and on a crash, in graphics mode too. A stop
+// (SIGTSTP) gives it back for as long as the process is stopped; when the process
+// continues (SIGCONT) every mode it set is put back and the screen drawn whole.
 #pragma once
 
-#include <termios.h>
-
+#include <memory>
 #include <string>
 
 #include "platform/frontend.h"
 
-// The curses screen (SCREEN), kept out of this header.
-struct screen;
-
 namespace solunex::platform::terminal {
+
+class TerminalSession;
 
 class TerminalFrontend final : public Frontend {
  public:
-  TerminalFrontend() = default;
+  TerminalFrontend();
   TerminalFrontend(const TerminalFrontend&) = delete;
   TerminalFrontend& operator=(const TerminalFrontend&) = delete;
   ~TerminalFrontend() override;
 
   // Takes over the terminal of standard input and output. False, with a one-line message
-  // in error, when they are not a terminal or the terminal cannot be set up. A terminal
-  // with fewer than 8 colours, or NO_COLOR set, makes the video mode monochrome (7).
-  // Asks the terminal (or tmux) first how it shows pictures, waiting half a second at
-  // most for an answer.
+  // in error, when they are not a terminal, another frontend has it, or the terminal
+  // cannot be set up (then it is left as found). A terminal with fewer than 8 colours, or
+  // NO_COLOR set, makes the video mode monochrome (7). Asks the terminal (or tmux) first
+  // how it shows pictures, waiting half a second at most for an answer.
   bool Start(std::string& error);
   // Gives the terminal back as it was found. Does nothing when not started.
   void Stop();
@@ -51,27 +50,8 @@ class TerminalFrontend final : public Frontend {
   void Pause(int milliseconds) override;
 
  private:
-  // Takes up the noted signals: throws QuitRequest for a request to end, stops and
-  // continues, follows the window's size.
-  void TakeSignals();
-  // Gives the terminal back as it was found for a while, curses kept.
-  void Suspend();
-  // Takes it over again after Suspend: every mode, and the screen whole.
-  void Resume();
-  // Takes up signals, shows the screen (at once when forced) and posts the input that
-  // has arrived; true when anything was posted.
-  bool DeliverPending(bool forceShow);
-  void Show(bool force);
-  void FollowWindowSize();
-  void FollowGraphicsScale();
-  // What a crash sends to give the terminal back from the present state.
-  std::string CrashResetText() const;
-
-  bool running_ = false;
-  bool mouse_ = false;
-  ::screen* screen_ = nullptr;
-  termios savedModes_{};
-  std::string savedCharacterLocale_;
+  // While started.
+  std::unique_ptr<TerminalSession> session_;
 };
 
 }  // namespace solunex::platform::terminal

@@ -14,14 +14,6 @@ namespace {
 constexpr const char* kMotionReportingOn = "\033[?1003h";
 constexpr const char* kMotionReportingOff = "\033[?1003l";
 
-bool mouseStarted = false;
-
-bool havePointer = false;
-int pointerColumn = 0;
-int pointerRow = 0;
-CellScale horizontalScale = kTextCellScale;
-CellScale verticalScale = kTextCellScale;
-
 // Posts a key; returns whether it counts as delivered input.
 bool Post(const PcKey& key, bool discard) {
   switch (key.kind) {
@@ -40,18 +32,77 @@ bool Post(const PcKey& key, bool discard) {
   return false;
 }
 
-bool ReadMouse(bool discard) {
+}  // namespace
+
+TerminalInput::TerminalInput() {
+  mouse_ = StartMouse();
+  SetMousePresent(mouse_);
+}
+
+TerminalInput::~TerminalInput() {
+  StopMouse();
+  SetMousePresent(false);
+}
+
+void TerminalInput::SuspendMouse() {
+  StopMouse();
+}
+
+void TerminalInput::ResumeMouse() {
+  if (mouse_) mouse_ = StartMouse();
+  SetMousePresent(mouse_);
+}
+
+void TerminalInput::SetMouseCellScale(CellScale horizontal, CellScale vertical) {
+  horizontalScale_ = horizontal;
+  verticalScale_ = vertical;
+}
+
+bool TerminalInput::Read(bool discard) {
+  bool delivered = false;
+  for (;;) {
+    wint_t input = 0;
+    const int result = get_wch(&input);
+    if (result == ERR) return delivered;
+    if (result == KEY_CODE_YES) {
+      delivered = ReadFunctionKey(static_cast<int>(input), discard) || delivered;
+    } else {
+      delivered = ReadCharacter(input, discard) || delivered;
+    }
+  }
+}
+
+bool TerminalInput::StartMouse() {
+  havePointer_ = false;
+  mouseStarted_ = mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr) != 0;
+  if (!mouseStarted_) return false;
+  // Presses and releases as they come, not merged into clicks.
+  mouseinterval(0);
+  // Curses sends its own mouse set-up with the next refresh, and that would turn motion
+  // reporting off again: let it go out first.
+  refresh();
+  SendToTerminal(kMotionReportingOn);
+  return true;
+}
+
+void TerminalInput::StopMouse() {
+  if (!mouseStarted_) return;
+  SendToTerminal(kMotionReportingOff);
+  mouseStarted_ = false;
+}
+
+bool TerminalInput::ReadMouse(bool discard) {
   MEVENT event;
   if (getmouse(&event) != OK) return false;
-  const int pixelsRight = havePointer ? horizontalScale.PicturePixelsAt(event.x) -
-                                            horizontalScale.PicturePixelsAt(pointerColumn)
+  const int pixelsRight = havePointer_ ? horizontalScale_.PicturePixelsAt(event.x) -
+                                             horizontalScale_.PicturePixelsAt(pointerColumn_)
+                                       : 0;
+  const int pixelsDown = havePointer_ ? verticalScale_.PicturePixelsAt(event.y) -
+                                            verticalScale_.PicturePixelsAt(pointerRow_)
                                       : 0;
-  const int pixelsDown = havePointer ? verticalScale.PicturePixelsAt(event.y) -
-                                           verticalScale.PicturePixelsAt(pointerRow)
-                                     : 0;
-  havePointer = true;
-  pointerColumn = event.x;
-  pointerRow = event.y;
+  havePointer_ = true;
+  pointerColumn_ = event.x;
+  pointerRow_ = event.y;
   if (discard) return false;
   bool delivered = false;
   if (pixelsRight != 0 || pixelsDown != 0) {
@@ -75,17 +126,15 @@ bool ReadMouse(bool discard) {
   return delivered;
 }
 
-bool ReadFunctionKey(int keyCode, bool discard) {
+bool TerminalInput::ReadFunctionKey(int keyCode, bool discard) {
   if (keyCode == KEY_MOUSE) return ReadMouse(discard);
   // KEY_RESIZE needs nothing here: the window size change is followed on its signal.
   return Post(TranslateFunctionKey(keyCode, keyname(keyCode)), discard);
 }
 
-bool ReadCharacter(char32_t character, bool discard);
-
 // Esc: Alt+letter when a letter follows at once (within the escape delay), else Esc alone
 // and whatever followed as a key of its own.
-bool ReadAfterEscape(bool discard) {
+bool TerminalInput::ReadAfterEscape(bool discard) {
   wint_t next = 0;
   const int result = get_wch(&next);
   if (result == OK) {
@@ -98,53 +147,13 @@ bool ReadAfterEscape(bool discard) {
   return escape;
 }
 
-bool ReadCharacter(char32_t character, bool discard) {
+bool TerminalInput::ReadCharacter(char32_t character, bool discard) {
   if (character == key::kEscape) return ReadAfterEscape(discard);
   return Post(TranslateCharacter(character), discard);
 }
 
-}  // namespace
-
-bool StartMouse() {
-  havePointer = false;
-  mouseStarted = mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr) != 0;
-  if (!mouseStarted) return false;
-  // Presses and releases as they come, not merged into clicks.
-  mouseinterval(0);
-  // Curses sends its own mouse set-up with the next refresh, and that would turn motion
-  // reporting off again: let it go out first.
-  refresh();
-  SendToTerminal(kMotionReportingOn);
-  return true;
-}
-
-void StopMouse() {
-  if (!mouseStarted) return;
-  SendToTerminal(kMotionReportingOff);
-  mouseStarted = false;
-}
-
-void SetMouseCellScale(CellScale horizontal, CellScale vertical) {
-  horizontalScale = horizontal;
-  verticalScale = vertical;
-}
-
 const char* MouseOffText() {
   return "\033[?1003l\033[?1002l\033[?1000l\033[?1006l";
-}
-
-bool ReadTerminalInput(bool discard) {
-  bool delivered = false;
-  for (;;) {
-    wint_t input = 0;
-    const int result = get_wch(&input);
-    if (result == ERR) return delivered;
-    if (result == KEY_CODE_YES) {
-      delivered = ReadFunctionKey(static_cast<int>(input), discard) || delivered;
-    } else {
-      delivered = ReadCharacter(input, discard) || delivered;
-    }
-  }
 }
 
 }  // namespace solunex::platform::terminal

@@ -1,11 +1,9 @@
 #include "platform/terminal/terminal_signals.h"
 
 #include <poll.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <csignal>
 #include <cstddef>
 #include <cstring>
@@ -15,14 +13,13 @@
 namespace solunex::platform::terminal {
 namespace {
 
-constexpr std::array kTerminalSignals = {SIGWINCH, SIGTSTP, SIGCONT};
-constexpr std::array kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
-
+// Set by the noting handlers, taken by the input poll.
 volatile std::sig_atomic_t resized = 0;
 volatile std::sig_atomic_t stopAsked = 0;
 volatile std::sig_atomic_t continued = 0;
 
-// What the crash handler needs, prepared beforehand so that it only copies bytes.
+// What the crash handler needs, prepared beforehand so that it only copies bytes; the
+// descriptors are -1 while no CrashGuard lives.
 int crashInputFd = -1;
 int crashOutputFd = -1;
 termios crashModes{};
@@ -33,15 +30,6 @@ struct ResetText {
 };
 ResetText crashResetTexts[2];
 volatile std::sig_atomic_t currentResetText = 0;
-
-// Handlers in force before ours, by signal number, and whether ours replaced them.
-struct sigaction previous[NSIG];
-bool replaced[NSIG] = {};
-
-// A crash may come from a stack overflow: its handler runs on a stack of its own.
-alignas(16) char crashStack[64 * 1024];
-stack_t previousStack{};
-bool stackReplaced = false;
 
 void NoteTerminalSignal(int signal) {
   switch (signal) {
@@ -72,18 +60,22 @@ void RestoreTerminalAndRaise(int signal) {
   raise(signal);
 }
 
-void Install(int signal, void (*handler)(int), int flags) {
+// Installs the handler; true when it replaced the one in previous.
+bool Install(int signal, void (*handler)(int), int flags, struct sigaction& previous) {
   struct sigaction action {};
   action.sa_handler = handler;
   action.sa_flags = flags;
   sigemptyset(&action.sa_mask);
-  if (sigaction(signal, &action, &previous[signal]) == 0) replaced[signal] = true;
+  return sigaction(signal, &action, &previous) == 0;
 }
 
-sigset_t NotedSignalSet() {
-  sigset_t set = EndSignalSet();
-  for (int signal : kTerminalSignals) sigaddset(&set, signal);
-  return set;
+template <std::size_t N>
+void PutBack(const std::array<int, N>& signals, const std::array<struct sigaction, N>& previous,
+             std::array<bool, N>& replaced) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (replaced[i]) sigaction(signals[i], &previous[i], nullptr);
+    replaced[i] = false;
+  }
 }
 
 bool AnyNoted() {
@@ -98,68 +90,38 @@ bool Take(volatile std::sig_atomic_t& flag) {
 
 }  // namespace
 
-void InstallRequestHandlers() {
+NotedSignals::NotedSignals() {
   resized = 0;
   stopAsked = 0;
   continued = 0;
   InstallEndSignalHandlers();
-  for (int signal : kTerminalSignals) Install(signal, NoteTerminalSignal, SA_RESTART);
+  for (std::size_t i = 0; i < kTerminalSignals.size(); ++i) {
+    replaced_[i] = Install(kTerminalSignals[i], NoteTerminalSignal, SA_RESTART, previous_[i]);
+  }
 }
 
-void InstallCrashHandlers(int inputFd, int outputFd, const termios& savedModes,
-                          const std::string& resetText) {
-  crashModes = savedModes;
-  SetCrashResetText(resetText);
-  crashInputFd = inputFd;
-  crashOutputFd = outputFd;
-
-  stack_t stack{};
-  stack.ss_sp = crashStack;
-  stack.ss_size = sizeof crashStack;
-  stackReplaced = sigaltstack(&stack, &previousStack) == 0;
-  for (int signal : kCrashSignals)
-    Install(signal, RestoreTerminalAndRaise, SA_RESETHAND | SA_NODEFER | SA_ONSTACK);
-}
-
-void SetCrashResetText(const std::string& resetText) {
-  const int next = 1 - currentResetText;
-  ResetText& text = crashResetTexts[next];
-  text.length = std::min(resetText.size(), sizeof text.bytes);
-  std::memcpy(text.bytes, resetText.data(), text.length);
-  currentResetText = next;
-}
-
-void RestoreSignalHandlers() {
+NotedSignals::~NotedSignals() {
+  PutBack(kTerminalSignals, previous_, replaced_);
   RestoreEndSignalHandlers();
-  for (int signal = 1; signal < NSIG; ++signal) {
-    if (!replaced[signal]) continue;
-    sigaction(signal, &previous[signal], nullptr);
-    replaced[signal] = false;
-  }
-  if (stackReplaced) {
-    sigaltstack(&previousStack, nullptr);
-    stackReplaced = false;
-  }
-  crashInputFd = crashOutputFd = -1;
 }
 
-int EndRequest() {
+int NotedSignals::EndRequest() const {
   return EndSignal();
 }
 
-bool TakeResize() {
+bool NotedSignals::TakeResize() {
   return Take(resized);
 }
 
-bool TakeStopRequest() {
+bool NotedSignals::TakeStopRequest() {
   return Take(stopAsked);
 }
 
-bool TakeContinued() {
+bool NotedSignals::TakeContinued() {
   return Take(continued);
 }
 
-void StopAsTheSignalWould() {
+void NotedSignals::StopAsTheSignalWould() {
   struct sigaction ours {};
   struct sigaction standard {};
   standard.sa_handler = SIG_DFL;
@@ -169,10 +131,11 @@ void StopAsTheSignalWould() {
   sigaction(SIGTSTP, &ours, nullptr);
 }
 
-WaitResult WaitForTerminal(int terminalFd, int timeoutMilliseconds) {
+WaitResult NotedSignals::WaitForTerminal(int terminalFd, int timeoutMilliseconds) const {
   // The noted signals stay blocked between looking at their flags and the wait, and
   // ppoll lets them in atomically: one that arrives in between still ends the wait.
-  const sigset_t blocked = NotedSignalSet();
+  sigset_t blocked = EndSignalSet();
+  for (int signal : kTerminalSignals) sigaddset(&blocked, signal);
   sigset_t open;
   pthread_sigmask(SIG_BLOCK, &blocked, &open);
   pollfd terminal{terminalFd, POLLIN, 0};
@@ -184,6 +147,37 @@ WaitResult WaitForTerminal(int terminalFd, int timeoutMilliseconds) {
   pthread_sigmask(SIG_SETMASK, &open, nullptr);
   const bool closed = ready > 0 && (terminal.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
   return closed ? WaitResult::kClosed : WaitResult::kReady;
+}
+
+CrashGuard::CrashGuard(int inputFd, int outputFd, const termios& savedModes)
+    : stack_(new char[kStackBytes]) {
+  crashModes = savedModes;
+  SetResetText("");
+  crashInputFd = inputFd;
+  crashOutputFd = outputFd;
+
+  stack_t stack{};
+  stack.ss_sp = stack_.get();
+  stack.ss_size = kStackBytes;
+  stackReplaced_ = sigaltstack(&stack, &previousStack_) == 0;
+  for (std::size_t i = 0; i < kCrashSignals.size(); ++i) {
+    replaced_[i] = Install(kCrashSignals[i], RestoreTerminalAndRaise,
+                           SA_RESETHAND | SA_NODEFER | SA_ONSTACK, previous_[i]);
+  }
+}
+
+CrashGuard::~CrashGuard() {
+  PutBack(kCrashSignals, previous_, replaced_);
+  if (stackReplaced_) sigaltstack(&previousStack_, nullptr);
+  crashInputFd = crashOutputFd = -1;
+}
+
+void CrashGuard::SetResetText(const std::string& resetText) {
+  const int next = 1 - currentResetText;
+  ResetText& text = crashResetTexts[next];
+  text.length = std::min(resetText.size(), sizeof text.bytes);
+  std::memcpy(text.bytes, resetText.data(), text.length);
+  currentResetText = next;
 }
 
 }  // namespace solunex::platform::terminal

@@ -3,18 +3,24 @@
 // line, one line each, and moves a menu-like highlight bar with Up and Down. 'h' hides the
 // cursor, 'i' and 'u' give it the insert and the normal shape, 'b' beeps, 'q' ends
 // normally, 'e' calls exit() with the terminal still taken; a request to end logs "quit"
-// (and a signal's ends the harness with status 128 + the signal).
+// (and a signal's ends the harness with status 128 + the signal). Once the frontend has
+// given the terminal back, or failed to take it, the harness logs "process as found" when
+// the signal handlers, the signal stack and the character locale are as before the
+// start, else "process changed".
 // Graphics mode: 'g' shows the test picture (test_picture.h), 'l' moves a cursor-like
 // line one column to the right (the first 'l' draws it at kLineColumn), 'x' goes back to
 // the text screen; each logs "graphics", "line X" or "text" once it is shown. With
 // --picture after the log file the picture is shown at once.
+#include <signal.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/frontend.h"
 #include "platform/graphics/framebuffer.h"
@@ -43,6 +49,38 @@ void WriteText(int row, int column, const std::string& text, std::uint8_t attrib
   for (char character : text) {
     WriteCell(row, column++, {static_cast<std::uint8_t>(character), attribute});
   }
+}
+
+// What a frontend takes of the process beyond the terminal and must give back.
+struct ProcessState {
+  std::vector<std::pair<void*, int>> handlers;  // by signal: the handler and its flags
+  void* signalStack = nullptr;
+  int signalStackFlags = 0;
+  std::string characterLocale;
+  bool operator==(const ProcessState&) const = default;
+};
+
+ProcessState NoteProcessState() {
+  ProcessState state;
+  for (int signal = 1; signal < NSIG; ++signal) {
+    struct sigaction action {};
+    if (sigaction(signal, nullptr, &action) != 0) action = {};
+    // The C library adds flags of its own to every handler it sets: only the chosen ones.
+    constexpr int kChosenFlags = SA_RESTART | SA_ONSTACK | SA_RESETHAND | SA_NODEFER |
+                                 SA_SIGINFO | SA_NOCLDSTOP | SA_NOCLDWAIT;
+    state.handlers.emplace_back(reinterpret_cast<void*>(action.sa_handler),
+                                action.sa_flags & kChosenFlags);
+  }
+  stack_t stack{};
+  sigaltstack(nullptr, &stack);
+  state.signalStack = stack.ss_sp;
+  state.signalStackFlags = stack.ss_flags;
+  state.characterLocale = std::setlocale(LC_CTYPE, nullptr);
+  return state;
+}
+
+void LogProcessState(const ProcessState& found) {
+  Log(NoteProcessState() == found ? "process as found" : "process changed");
 }
 
 constexpr int kBarTop = 12;
@@ -162,10 +200,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   logFile.open(argv[1]);
+  const ProcessState found = NoteProcessState();
   terminal::TerminalFrontend frontend;
   std::string error;
   if (!frontend.Start(error)) {
     Log("error " + error);
+    LogProcessState(found);
     return 1;
   }
   SetFrontend(&frontend);
@@ -181,9 +221,11 @@ int main(int argc, char** argv) {
     if (picture) ShowPicture(frontend);
     Run(frontend);
     frontend.Stop();
+    LogProcessState(found);
     Log("end");
   } catch (const QuitRequest& request) {
     frontend.Stop();
+    LogProcessState(found);
     Log("quit");
     SetFrontend(nullptr);
     return request.signal != 0 ? 128 + request.signal : 0;
