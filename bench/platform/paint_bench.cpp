@@ -6,10 +6,12 @@
 
 #include <clocale>
 #include <cstdio>
+#include <optional>
 
 #include "platform/headless_frontend.h"
 #include "platform/input.h"
 #include "platform/key_script.h"
+#include "platform/terminal/cursor_style.h"
 #include "platform/terminal/screen_painter.h"
 #include "platform/video.h"
 #include "ui/menu.h"
@@ -30,28 +32,30 @@ void MenuKeyToTerminalFrame(benchmark::State& state) {
     return;
   }
   resizeterm(25, 80);
-  platform::terminal::StartPainter(true);
+  {
+    platform::terminal::CursorStyle cursor(std::nullopt);
+    platform::terminal::ScreenPainter painter(true, cursor);
 
-  platform::ResetVideo();
-  ui::ResetWindows();
-  ui::ResetMenus();
-  ui::MenuColours(0x70, 0x6E, 0x4E);
-  const char* items[] = {"Pick a location for predictions", "Set the date for the predictions",
-                         "Graphically display the predictions", "Read information"};
-  const int menu = ui::MenuCreate(7, 18, "Menu", 4, items, 3);
-  platform::terminal::PaintScreen();
-  const auto down = platform::ParseKeyScript("Down").events;
-  for (auto _ : state) {
-    platform::ResetInput();
-    platform::HeadlessFrontend frontend(down);
-    platform::SetFrontend(&frontend);
-    // Down moves the highlight; the Esc that ends every headless script leaves the run,
-    // so each pass is two keys and one frame.
-    benchmark::DoNotOptimize(ui::MenuRun(menu, 0));
-    platform::terminal::PaintScreen();
-  }
-  platform::SetFrontend(nullptr);
-  platform::terminal::StopPainter();
+    platform::ResetVideo();
+    ui::ResetWindows();
+    ui::ResetMenus();
+    ui::MenuColours(0x70, 0x6E, 0x4E);
+    const char* items[] = {"Pick a location for predictions", "Set the date for the predictions",
+                           "Graphically display the predictions", "Read information"};
+    const int menu = ui::MenuCreate(7, 18, "Menu", 4, items, 3);
+    painter.Paint();
+    const auto down = platform::ParseKeyScript("Down").events;
+    for (auto _ : state) {
+      platform::ResetInput();
+      platform::HeadlessFrontend frontend(down);
+      platform::SetFrontend(&frontend);
+      // Down moves the highlight; the Esc that ends every headless script leaves the run,
+      // so each pass is two keys and one frame.
+      benchmark::DoNotOptimize(ui::MenuRun(menu, 0));
+      painter.Paint();
+    }
+    platform::SetFrontend(nullptr);
+  }  // the painter and the cursor's style end before curses does
   endwin();
   delscreen(screen);
   std::fclose(output);

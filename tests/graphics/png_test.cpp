@@ -2,14 +2,21 @@
 #include <png.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "canvas_scene.h"
 #include "graphics_fixture.h"
 #include "platform/headless_frontend.h"
 #include "platform/input.h"
@@ -101,6 +108,61 @@ void DrawColourPicture() {
   SetWriteMode(WriteMode::kExclusiveOr);
   DrawLine(0, 0, MaxX(), MaxY());
   WriteText(100, 100, "PNG");
+}
+
+// The filter type byte that starts each row of a non-interlaced PNG, read from its IDAT
+// chunks inflated by zlib; empty when the file is not whole or does not inflate to
+// exactly `height` rows of 1 + rowBytes bytes.
+std::vector<int> RowFilters(const std::filesystem::path& path, std::size_t rowBytes, int height) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const auto number = [&file](std::size_t at) {
+    return (static_cast<std::uint32_t>(static_cast<unsigned char>(file[at])) << 24) |
+           (static_cast<std::uint32_t>(static_cast<unsigned char>(file[at + 1])) << 16) |
+           (static_cast<std::uint32_t>(static_cast<unsigned char>(file[at + 2])) << 8) |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(file[at + 3]));
+  };
+  std::string deflated;
+  // After the 8-byte signature, chunks: length, type, data, CRC.
+  for (std::size_t at = 8; at + 12 <= file.size();) {
+    const std::size_t length = number(at);
+    if (at + 12 + length > file.size()) return {};
+    if (file.compare(at + 4, 4, "IDAT") == 0) deflated += file.substr(at + 8, length);
+    at += 12 + length;
+  }
+  const std::size_t stride = rowBytes + 1;
+  std::vector<unsigned char> rows(stride * static_cast<std::size_t>(height) + 1);
+  uLongf size = static_cast<uLongf>(rows.size());
+  if (uncompress(rows.data(), &size, reinterpret_cast<const Bytef*>(deflated.data()),
+                 static_cast<uLong>(deflated.size())) != Z_OK ||
+      size != rows.size() - 1)
+    return {};
+  std::vector<int> filters;
+  for (int y = 0; y < height; ++y) filters.push_back(rows[static_cast<std::size_t>(y) * stride]);
+  return filters;
+}
+
+// Neighbouring pixels of different colours, and rows unlike the row above (every third
+// row a pattern of all 16 colours over a canvas's scene), read back exactly in each
+// mode; every row is stored as its difference from the row above (PNG filter type 2).
+TEST(PngWriter, ABusyCanvasReadsBackPixelForPixelWithEveryRowUpFiltered) {
+  constexpr int kUpFilter = 2;
+  for (const ScreenMode mode : {ScreenMode::kVga, ScreenMode::kEga, ScreenMode::kCga}) {
+    const auto framebuffer = std::make_unique<Framebuffer>();
+    Canvas canvas(*framebuffer, mode);
+    DrawScene(canvas, static_cast<int>(mode));
+    for (int y = 0; y <= canvas.MaxY(); y += 3)
+      for (int x = 0; x <= canvas.MaxX(); ++x) canvas.PutPixel(x, y, x * 7 + y * 3 + x / 5);
+    const std::filesystem::path path = ScratchPath("busy.png");
+    std::string error;
+    ASSERT_TRUE(png::WritePng(*framebuffer, path, error)) << error;
+    ExpectPngIsTheFramebuffer(path, *framebuffer);
+    const std::vector<int> filters =
+        RowFilters(path, static_cast<std::size_t>(framebuffer->width) / 2, framebuffer->height);
+    EXPECT_EQ(filters, std::vector<int>(static_cast<std::size_t>(framebuffer->height), kUpFilter))
+        << framebuffer->height;
+    std::filesystem::remove(path);
+  }
 }
 
 TEST(PngWriter, ReadsBackAsTheFramebufferInEveryMode) {

@@ -1,10 +1,12 @@
 #include "platform/png/png_writer.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <array>
 #include <cassert>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <numeric>
@@ -84,6 +86,13 @@ bool Encode(std::FILE* file, int width, int height, png_bytepp rows, png_const_c
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_PLTE(png, info, palette, graphics::kPaletteSize);
   SetPixelAspect(png, info, width, height);
+  // A chart is long runs of one colour, mostly repeating the row above: each row stored
+  // as its difference from the one above and deflated as runs of one byte is written in
+  // well under half the time of libpng's default search over filters and matches, for a
+  // file about a fifth larger. zlib deflates runs the same way at every level but 0, so
+  // the level is left at libpng's default.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+  png_set_compression_strategy(png, Z_RLE);
   png_write_info(png, info);
   png_write_image(png, rows);
   png_write_end(png, nullptr);
@@ -107,8 +116,10 @@ bool WritePng(const graphics::Framebuffer& framebuffer, const std::filesystem::p
   for (int y = 0; y < height; ++y) {
     png_bytep row = &packed[static_cast<std::size_t>(y) * rowBytes];
     rows[static_cast<std::size_t>(y)] = row;
-    for (int x = 0; x < width; x += 2)
-      row[x / 2] = static_cast<png_byte>((framebuffer.At(x, y) << 4) | framebuffer.At(x + 1, y));
+    const std::uint8_t* pixels =
+        &framebuffer.pixels[static_cast<std::size_t>(y) * graphics::kFramebufferWidth];
+    for (std::size_t i = 0; i < rowBytes; ++i)
+      row[i] = static_cast<png_byte>(((pixels[2 * i] & 0x0F) << 4) | (pixels[2 * i + 1] & 0x0F));
   }
   std::array<png_color, graphics::kPaletteSize> palette;
   for (int i = 0; i < graphics::kPaletteSize; ++i) {

@@ -1,7 +1,9 @@
 // Writes the graphics framebuffer as a PNG file: 4-bit palette indices in the 16-colour
 // PC palette, the mode's width x height (640 x 480, 350 or 200) pixel for pixel, with a
 // pHYs chunk giving the pixels' aspect (unit unknown) for the picture shown at 4:3, so
-// that a viewer that reads it does not squash the smaller modes.
+// that a viewer that reads it does not squash the smaller modes. Every row is stored as
+// its difference from the row above (filter type Up) and deflated as runs, which is quick
+// for a chart's long runs of one colour.
 #pragma once
 
 #include <filesystem>
