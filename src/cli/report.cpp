@@ -4,9 +4,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "astronomy/four_days.h"
 #include "astronomy/rise_set.h"
-#include "chart/prediction.h"
 #include "cli/column_clock.h"
 #include "cli/place_lookup.h"
 #include "cli/report_prediction.h"
@@ -15,9 +13,7 @@
 #include "core/location_database.h"
 #include "core/selection.h"
 #include "core/year_tables.h"
-#include "locations/resolve.h"
-#include "platform/clock.h"
-#include "tides/chart_tide.h"
+#include "locations/place_of_selection.h"
 
 namespace solunex::cli {
 namespace {
@@ -86,10 +82,10 @@ struct TideData {
   std::vector<TideTurn> turns;
 };
 
-// The chart's tide with the place's percentage applied.
-TideData SweepTide(const core::Selection& s) {
-  const float scale = s.tideHeightPercent / 100.0f;
-  const tides::ChartTide chart = tides::PredictChartTide(s);
+// The prediction's tide with the place's percentage applied.
+TideData SweepTide(const Prediction& prediction) {
+  const float scale = prediction.tideSource->heightPercent / 100.0f;
+  const tides::ChartTide& chart = prediction.tide;
   TideData tide;
   for (int k = core::kFirstSweptColumn; k <= core::kLastSweptColumn; ++k)
     tide.heights.push_back(chart.heights[static_cast<std::size_t>(k)] * scale);
@@ -98,18 +94,13 @@ TideData SweepTide(const core::Selection& s) {
   return tide;
 }
 
-bool IsCoastal(const core::Selection& s) {
-  return locations::KindOf(s.regionIndex, s.areaIndex) == locations::PlaceKind::kCoastalStation;
-}
-
 std::string PlaceLine(const core::Selection& s) {
   return std::string(s.placeName) + ", " + s.areaName;
 }
 
-void AddTideJson(nlohmann::ordered_json& report, const TideData& tide) {
-  const core::Selection& s = core::TheSelection();
+void AddTideJson(nlohmann::ordered_json& report, const TideData& tide, const Prediction& s) {
   nlohmann::ordered_json& json = report["tide"];
-  json["heightPercent"] = s.tideHeightPercent;
+  json["heightPercent"] = s.tideSource->heightPercent;
   json["firstColumnClock"] = ColumnClock(s, 1);
   json["columnMinutes"] = core::kColumnSeconds / 60;
   json["heightsFeet"] = tide.heights;
@@ -148,16 +139,15 @@ std::string JsonReport(const std::vector<DayRow>& rows, const Prediction& predic
                               {"illuminationPercent", row.illumination},
                               {"nearness", row.nearness}});
   }
-  if (IsCoastal(s)) AddTideJson(report, SweepTide(s));
+  if (prediction.tideSource) AddTideJson(report, SweepTide(prediction), prediction);
   AddPredictionJson(report, prediction);
   return report.dump(2) + "\n";
 }
 
-std::string TideText(const TideData& tide) {
-  const core::Selection& s = core::TheSelection();
+std::string TideText(const TideData& tide, const Prediction& s) {
   char line[160];
   std::snprintf(line, sizeof line, "\nTide, feet above chart datum (%d%% of the reference):\n",
-                s.tideHeightPercent);
+                s.tideSource->heightPercent);
   std::string text = line;
   for (const TideTurn& turn : tide.turns) {
     std::snprintf(line, sizeof line, "  %-4s %s  %6.2f\n", turn.high ? "high" : "low",
@@ -195,7 +185,7 @@ std::string TextReport(const std::vector<DayRow>& rows, const Prediction& predic
                   r.nearness);
     text += line;
   }
-  if (IsCoastal(s)) text += TideText(SweepTide(s));
+  if (prediction.tideSource) text += TideText(SweepTide(prediction), prediction);
   return text + PredictionText(prediction);
 }
 
@@ -203,12 +193,10 @@ std::string TextReport(const std::vector<DayRow>& rows, const Prediction& predic
 
 std::string FormatReport(bool json) {
   const core::Selection& s = core::TheSelection();
-  const astronomy::FourDays days =
-      astronomy::ComputeFourDays(s, chart::ChartStartFor(s), &platform::DaylightInForce);
-  const std::vector<DayRow> rows = DayRows(days);
-  const chart::PlotMode mode = chart::DefaultPlotMode(s);
-  const Prediction prediction{
-      mode, chart::PredictChart(s, mode, chart::AstronomyDays(days), kReportMaxY)};
+  const predict::Place place = locations::PlaceOfSelection(s);
+  const Prediction prediction = predict::Predict(place, locations::DateOfSelection(s),
+                                                 predict::DefaultPlotMode(place), kReportScreen);
+  const std::vector<DayRow> rows = DayRows(prediction.fourDays);
   return json ? JsonReport(rows, prediction) : TextReport(rows, prediction);
 }
 

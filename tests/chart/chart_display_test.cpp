@@ -7,15 +7,15 @@
 #include <utility>
 #include <vector>
 
-#include "chart/activity_curve.h"
+#include "predict/activity_curve.h"
 #include "chart/chart.h"
 #include "chart/chart_drawing.h"
 #include "chart/chart_fixture.h"
 #include "chart/chart_text.h"
 #include "chart/chart_visit.h"
-#include "chart/prediction.h"
+#include "predict/prediction.h"
 #include "chart/sweep_display.h"
-#include "chart/vertical_scale.h"
+#include "predict/vertical_scale.h"
 #include "core/selection.h"
 #include "platform/frontend.h"
 
@@ -314,7 +314,7 @@ TEST_F(ChartTest, NoGraphicsIsAGraphicsSystemError) {
   NoGraphicsFrontend frontend;
   platform::SetFrontend(&frontend);
   try {
-    ShowChart();
+    ShowSelectionChart();
     ADD_FAILURE() << "no failure";
   } catch (const GraphicsFailure& failure) {
     EXPECT_EQ(failure.message, " Graphics System Error: No display for graphics\n");

@@ -1,5 +1,6 @@
 #include "chart/chart_fixture.h"
 
+#include "locations/place_of_selection.h"
 #include "chart/chart.h"
 #include "core/location_database.h"
 #include "core/selection.h"
@@ -58,9 +59,20 @@ void SetZone(const char* tz) {
   platform::SetTimeZone(platform::ParseTimeZone(tz));
 }
 
+predict::Prediction SelectionPrediction(PlotMode mode, ScreenMode screen) {
+  const core::Selection& s = core::TheSelection();
+  return predict::Predict(locations::PlaceOfSelection(s), locations::DateOfSelection(s), mode,
+                          ClassOf(screen));
+}
+
+void ShowSelectionChart() {
+  const core::Selection& s = core::TheSelection();
+  ShowChart(locations::PlaceOfSelection(s), locations::DateOfSelection(s));
+}
+
 Framebuffer Render(PlotMode mode, ScreenMode screen) {
   platform::graphics::SetDetectedMode(screen);
-  RenderChart(mode);
+  RenderChart(SelectionPrediction(mode, screen));
   return platform::graphics::TheFramebuffer();
 }
 

@@ -7,9 +7,13 @@
 #include <string_view>
 
 #include "chart/layout.h"
-#include "chart/plot_mode.h"
+#include "predict/prediction.h"
 #include "platform/graphics/framebuffer.h"
 #include "platform/graphics/graphics.h"
+
+namespace solunex::chart {
+using predict::PlotMode;
+}
 
 namespace solunex::chart::testing {
 
@@ -28,6 +32,12 @@ void SelectInland(std::string_view name, std::string_view area);
 void SelectStation(std::string_view name);
 void SetDate(int month, int day);  // month 1-12
 void SetZone(const char* tz);
+
+// The prediction of the selection in force for the mode and screen.
+predict::Prediction SelectionPrediction(PlotMode mode, ScreenMode screen = ScreenMode::kVga);
+
+// A chart visit (keys and all) for the selection in force.
+void ShowSelectionChart();
 
 // Draws one chart of the mode on a screen and returns its picture.
 Framebuffer Render(PlotMode mode, ScreenMode screen = ScreenMode::kVga);

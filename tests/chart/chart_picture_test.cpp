@@ -1,10 +1,10 @@
 // The drawn chart at the positions its layout table fixes, on every screen.
 #include <gtest/gtest.h>
 
-#include "chart/activity_curve.h"
+#include "predict/activity_curve.h"
 #include "chart/chart_fixture.h"
 #include "chart/chart_visit.h"
-#include "chart/prediction.h"
+#include "predict/prediction.h"
 #include "core/selection.h"
 #include "tides/chart_tide.h"
 

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "astronomy/four_days.h"
-#include "chart/prediction.h"
+#include "predict/prediction.h"
 #include "cli/chart_command.h"
 #include "cli/options.h"
 #include "cli/place_lookup.h"

@@ -108,11 +108,11 @@ TEST(ChartStory, TheChartOfAnotherYearIsThatYearsChart) {
   EXPECT_TRUE(run.screens.front().Contains("Predictions for Aqua Vista on March 7, 2026"));
   // Item C drew what the chart of 7 March 2026 is, but for the cursor line at 638; the
   // chart of 7 March 1994 differs (title, weekdays, Sun and Moon).
-  chart::RenderChart(chart::PlotMode::kInlandLegend);
+  chart::RenderChart(predict::Predict(locations::PlaceOfSelection(core::TheSelection()), locations::DateOfSelection(core::TheSelection()), predict::PlotMode::kInlandLegend, chart::DetectedScreenClass()));
   const platform::graphics::Framebuffer of2026 = platform::graphics::TheFramebuffer();
   EXPECT_EQ(DifferentPixels(*run.lastPicture, of2026, 638), 0);
   core::TheSelection().year = core::kPredictionYear;
-  chart::RenderChart(chart::PlotMode::kInlandLegend);
+  chart::RenderChart(predict::Predict(locations::PlaceOfSelection(core::TheSelection()), locations::DateOfSelection(core::TheSelection()), predict::PlotMode::kInlandLegend, chart::DetectedScreenClass()));
   EXPECT_GT(DifferentPixels(of2026, platform::graphics::TheFramebuffer(), 638), 1000);
 }
 
