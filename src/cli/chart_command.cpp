@@ -89,7 +89,7 @@ int RunChartCommand(const ChartOptions& options) {
   const predict::PlotMode own = predict::DefaultPlotMode(place);
   const predict::PlotMode mode =
       options.mode ? static_cast<predict::PlotMode>(*options.mode) : own;
-  if (predict::IsCoastalMode(mode) && own != predict::PlotMode::kTide)
+  if (predict::IsCoastalMode(mode) && !predict::IsTideStation(place))
     return UsageError("plot mode " + std::to_string(static_cast<int>(mode)) +
                       " needs a coastal tide station, not " +
                       output::QuotedForMessage(options.place));

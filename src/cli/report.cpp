@@ -14,6 +14,7 @@
 #include "core/selection.h"
 #include "core/year_tables.h"
 #include "locations/place_of_selection.h"
+#include "predict/place.h"
 
 namespace solunex::cli {
 namespace {
@@ -113,7 +114,8 @@ void AddTideJson(nlohmann::ordered_json& report, const TideData& tide, const Pre
                              {"heightFeet", turn.height}});
 }
 
-std::string JsonReport(const std::vector<DayRow>& rows, const Prediction& prediction) {
+std::string JsonReport(const std::vector<DayRow>& rows, const predict::Place& place,
+                       const Prediction& prediction) {
   const core::Selection& s = core::TheSelection();
   nlohmann::ordered_json report;
   report["place"] = s.placeName;
@@ -139,7 +141,7 @@ std::string JsonReport(const std::vector<DayRow>& rows, const Prediction& predic
                               {"illuminationPercent", row.illumination},
                               {"nearness", row.nearness}});
   }
-  if (prediction.tideSource) AddTideJson(report, SweepTide(prediction), prediction);
+  if (predict::IsTideStation(place)) AddTideJson(report, SweepTide(prediction), prediction);
   AddPredictionJson(report, prediction);
   return report.dump(2) + "\n";
 }
@@ -166,7 +168,8 @@ std::string TideText(const TideData& tide, const Prediction& s) {
   return text;
 }
 
-std::string TextReport(const std::vector<DayRow>& rows, const Prediction& prediction) {
+std::string TextReport(const std::vector<DayRow>& rows, const predict::Place& place,
+                       const Prediction& prediction) {
   const core::Selection& s = core::TheSelection();
   char line[160];
   std::string text = PlaceLine(s) + ", " + core::StateName() + "\n";
@@ -185,7 +188,7 @@ std::string TextReport(const std::vector<DayRow>& rows, const Prediction& predic
                   r.nearness);
     text += line;
   }
-  if (prediction.tideSource) text += TideText(SweepTide(prediction), prediction);
+  if (predict::IsTideStation(place)) text += TideText(SweepTide(prediction), prediction);
   return text + PredictionText(prediction);
 }
 
@@ -197,7 +200,7 @@ std::string FormatReport(bool json) {
   const Prediction prediction = predict::Predict(place, locations::DateOfSelection(s),
                                                  predict::DefaultPlotMode(place), kReportScreen);
   const std::vector<DayRow> rows = DayRows(prediction.fourDays);
-  return json ? JsonReport(rows, prediction) : TextReport(rows, prediction);
+  return json ? JsonReport(rows, place, prediction) : TextReport(rows, place, prediction);
 }
 
 int RunReport(const ReportOptions& options) {

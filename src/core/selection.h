@@ -29,16 +29,6 @@ struct Selection {
   std::int16_t tideHeightPercent = 100;
 };
 
-// Whether region and area indices name a built-in tide station: the coastal region (the
-// region count) and one of its areas (not the special places' index, the area count).
-inline bool IsTideStation(int regionIndex, int areaIndex) {
-  return regionIndex == RegionCount() && areaIndex != CoastalAreaCount();
-}
-
-inline bool IsTideStation(const Selection& selection) {
-  return IsTideStation(selection.regionIndex, selection.areaIndex);
-}
-
 // The program's one instance.
 inline Selection& TheSelection() {
   static Selection selection;

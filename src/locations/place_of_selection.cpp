@@ -1,5 +1,7 @@
 #include "locations/place_of_selection.h"
 
+#include "locations/resolve.h"
+
 namespace solunex::locations {
 namespace {
 
@@ -32,7 +34,7 @@ predict::Place PlaceOfSelection(const core::Selection& selection,
   place.latitude = predict::DegreesOfPacked(selection.latitude);
   place.longitude = -predict::DegreesOfPacked(selection.longitude);
   place.zone = std::move(zone);
-  if (core::IsTideStation(selection))
+  if (KindOf(selection.regionIndex, selection.areaIndex) == PlaceKind::kCoastalStation)
     place.tide = predict::TideSource{selection.tideConstants, selection.tideTimeOffset,
                                      selection.tideHeightPercent};
   return place;

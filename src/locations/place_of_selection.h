@@ -18,7 +18,7 @@ std::shared_ptr<const predict::ZoneRule> ZoneOf(const platform::TimeZoneRule& ru
 
 // The selection's place: its names, its packed latitude and west longitude as decimal
 // degrees (east positive), the zone given, and the tide of a tide station
-// (core::IsTideStation), none for every other place.
+// (PlaceKind::kCoastalStation of its indices), none for every other place.
 predict::Place PlaceOfSelection(const core::Selection& selection,
                                 std::shared_ptr<const predict::ZoneRule> zone);
 

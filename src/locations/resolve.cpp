@@ -9,8 +9,8 @@ namespace solunex::locations {
 const char* const kSpecialAreaName = "'Special' Places";
 
 PlaceKind KindOf(int region, int area) {
-  if (core::IsTideStation(region, area)) return PlaceKind::kCoastalStation;
-  if (region == core::RegionCount()) return PlaceKind::kSpecialPlace;
+  if (region == core::RegionCount())
+    return area == core::CoastalAreaCount() ? PlaceKind::kSpecialPlace : PlaceKind::kCoastalStation;
   if (area == core::RegionAt(region).areaCount) return PlaceKind::kSpecialPlace;
   return PlaceKind::kInlandPlace;
 }

@@ -5,6 +5,10 @@
 
 namespace solunex::predict {
 
+bool IsTideStation(const Place& place) {
+  return place.tide.has_value();
+}
+
 double DegreesOfPacked(std::int16_t packed) {
   const int whole = packed / 100;
   const int minutes = packed % 100;

@@ -45,6 +45,10 @@ struct Place {
   std::optional<TideSource> tide;        // set for a tide station only
 };
 
+// Whether the place is a tide station: it has a tide source. Only a tide station has
+// the tide displays (plot modes 2 and 3) and a tide in the report.
+bool IsTideStation(const Place& place);
+
 // Decimal degrees of a packed degrees x 100 + minutes value, sign kept:
 // 4153 is 41 + 53/60, -7327 is -(73 + 27/60).
 double DegreesOfPacked(std::int16_t packed);

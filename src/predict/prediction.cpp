@@ -33,7 +33,7 @@ core::Selection InputRecord(const Place& place, CivilDate date, std::int64_t cha
   record.longitude = PackedOfDegrees(-place.longitude);
   record.timeZone =
       static_cast<std::int16_t>(-place.zone->StandardOffsetSeconds(chartStart) / 3600);
-  if (place.tide) {
+  if (IsTideStation(place)) {
     record.tideConstants = place.tide->constants;
     record.tideTimeOffset = place.tide->timeOffset;
     record.tideHeightPercent = place.tide->heightPercent;
@@ -100,7 +100,7 @@ std::int64_t InstantOf(const Prediction& p, int dayIndex, double clockHours) {
 Prediction Complete(const Place& place, CivilDate date, PlotMode mode, ScreenClass screen,
                     std::int64_t chartStart, const core::Selection& record,
                     const AstronomyWindow& window) {
-  assert(!IsCoastalMode(mode) || place.tide);
+  assert(!IsCoastalMode(mode) || IsTideStation(place));
   Prediction p;
   p.placeName = place.name;
   p.areaName = place.area;
@@ -124,8 +124,8 @@ Prediction Complete(const Place& place, CivilDate date, PlotMode mode, ScreenCla
   for (int k = 0; k < core::kChartColumns; ++k)
     p.clocks[At(k)] = LocalClockAt(*place.zone, core::ColumnInstant(chartStart, k));
   p.tideSource = place.tide;
-  if (place.tide) p.tide = tides::PredictChartTide(record);
-  p.scale = VerticalScaleFor(mode, place.tide ? &*place.tide : nullptr, screen);
+  if (IsTideStation(place)) p.tide = tides::PredictChartTide(record);
+  p.scale = VerticalScaleFor(mode, IsTideStation(place) ? &*place.tide : nullptr, screen);
 
   SweepInputs inputs;
   inputs.days.events = p.fourDays.events;
@@ -270,7 +270,7 @@ std::vector<Prediction> PredictDays(const Place& place, CivilDate first, int cou
 }
 
 PlotMode DefaultPlotMode(const Place& place) {
-  return place.tide ? PlotMode::kTide : PlotMode::kInlandLegend;
+  return IsTideStation(place) ? PlotMode::kTide : PlotMode::kInlandLegend;
 }
 
 SpeciesGroup SpeciesGroupOf(PlotMode mode) {
@@ -287,7 +287,8 @@ bool operator==(const Prediction& a, const Prediction& b) {
   return a.placeName == b.placeName && a.areaName == b.areaName && a.date == b.date &&
          a.mode == b.mode && a.screen == b.screen && a.chartStart == b.chartStart &&
          SameAstronomy(a.fourDays, b.fourDays) && a.eventInstants == b.eventInstants &&
-         SameTide(a.tide, b.tide) && a.tideSource == b.tideSource && a.scale == b.scale && SameFloats(a.rawCurve, b.rawCurve) &&
+         SameTide(a.tide, b.tide) && a.tideSource == b.tideSource && a.scale == b.scale &&
+         SameFloats(a.rawCurve, b.rawCurve) &&
          SameFloats(a.curve, b.curve) && SameBumps(a.bumps, b.bumps) &&
          SameBumps(a.periods, b.periods) &&
          std::equal(a.bestTimes.begin(), a.bestTimes.end(), b.bestTimes.begin(), b.bestTimes.end(),

@@ -90,7 +90,7 @@ Prediction Predict(const Place& place, CivilDate date, PlotMode mode, ScreenClas
 std::vector<Prediction> PredictDays(const Place& place, CivilDate first, int count, PlotMode mode,
                                     ScreenClass screen);
 
-// Plot mode 3 for a tide station (place.tide set), 0 for every other place.
+// Plot mode 3 for a tide station (IsTideStation), 0 for every other place.
 PlotMode DefaultPlotMode(const Place& place);
 
 // The legend's group: the coastal one in the coastal modes, else the inland one.
