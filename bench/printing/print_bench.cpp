@@ -42,7 +42,7 @@ void ChartToMemory(benchmark::State& state) {
                               bytes.insert(bytes.end(), data, data + count);
                               return count;
                             },
-                            [] {}};
+                            [](bool) { return true; }};
   for (auto _ : state) {
     bytes.clear();
     printing::LoadDriver(printing::GetPrinterModel(row).driverId, "memory");

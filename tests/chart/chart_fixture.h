@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "chart/layout.h"
-#include "predict/prediction.h"
 #include "platform/graphics/framebuffer.h"
 #include "platform/graphics/graphics.h"
+#include "predict/prediction.h"
 
 namespace solunex::chart {
 using predict::PlotMode;
@@ -33,6 +33,9 @@ void SelectStation(std::string_view name);
 void SetDate(int month, int day);  // month 1-12
 void SetZone(const char* tz);
 
+// The selection in force as the chart takes it: its place (in the platform's zone).
+predict::Place SelectionPlace();
+
 // The prediction of the selection in force for the mode and screen.
 predict::Prediction SelectionPrediction(PlotMode mode, ScreenMode screen = ScreenMode::kVga);
 
@@ -41,12 +44,15 @@ void ShowSelectionChart();
 
 // Draws one chart of the mode on a screen and returns its picture.
 Framebuffer Render(PlotMode mode, ScreenMode screen = ScreenMode::kVga);
+// Draws the prediction on the screen of its class and returns the picture.
+Framebuffer Render(const predict::Prediction& prediction);
 
 // The pixel (x, y) of a picture.
 int At(const Framebuffer& picture, int x, int y);
 
 // The class and layout of a screen mode.
 ScreenClass ClassOf(ScreenMode screen);
+ScreenMode ModeOf(ScreenClass screenClass);
 const ChartLayout& LayoutOf(ScreenMode screen);
 
 }  // namespace solunex::chart::testing
