@@ -31,7 +31,8 @@ using predict::VerticalScale;
 // The vertical scale of the selection's place for the mode.
 VerticalScale ScaleOf(PlotMode mode, ScreenClass screenClass) {
   const predict::Place place = SelectionPlace();
-  return predict::VerticalScaleFor(mode, place.tide ? &*place.tide : nullptr, screenClass);
+  return predict::VerticalScaleFor(mode, predict::IsTideStation(place) ? &*place.tide : nullptr,
+                                   screenClass);
 }
 
 std::vector<std::pair<int, std::string>> Labels(PlotMode mode, ScreenClass screenClass) {
