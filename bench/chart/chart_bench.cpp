@@ -1,25 +1,24 @@
-// A whole chart drawn into the framebuffer (the four days of astronomy, the tide, the
-// sweep with its display steps, the axis, the smoothing and the curve), the sweep and
-// smoothing alone as the report makes them, and one cursor move.
+// A whole chart (the prediction: four days of astronomy, the tide, the sweep and the
+// smoothing; then its drawing into the framebuffer), the drawing of a ready prediction
+// alone, the prediction alone as the report makes it, and one cursor move.
 #include <benchmark/benchmark.h>
 
 #include "chart/chart.h"
 #include "chart/chart_drawing.h"
 #include "chart/chart_keys.h"
-#include "chart/chart_visit.h"
-#include "chart/prediction.h"
-#include "core/location_database.h"
 #include "core/selection.h"
+#include "locations/place_of_selection.h"
 #include "locations/resolve.h"
 #include "platform/clock.h"
 #include "platform/graphics/graphics.h"
+#include "predict/prediction.h"
 
 namespace {
 
 using namespace solunex;
 
 // Bridgeport, Southern Shores (a tide station), or Hartford (inland), on 20 June 1994.
-void SelectPlace(bool coastal) {
+predict::Place SelectPlace(bool coastal) {
   platform::SetTimeZone(platform::ParseTimeZone("EST5EDT"));
   core::Selection& s = core::TheSelection();
   s.month = 5;
@@ -28,34 +27,51 @@ void SelectPlace(bool coastal) {
   s.areaIndex = coastal ? 1 : 10;
   s.placeIndex = coastal ? 12 : 14;
   locations::ResolveSelection();
+  return locations::PlaceOfSelection(s);
+}
+
+predict::CivilDate Date() {
+  return locations::DateOfSelection(core::TheSelection());
+}
+
+std::string Label(const predict::Place& place, predict::PlotMode mode) {
+  return place.name + ", mode " + std::to_string(static_cast<int>(mode));
 }
 
 void WholeChart(benchmark::State& state) {
-  const bool coastal = state.range(0) != 0;
-  SelectPlace(coastal);
-  const chart::PlotMode mode = coastal ? chart::PlotMode::kTide : chart::PlotMode::kInlandLegend;
-  for (auto _ : state) chart::RenderChart(mode);
-  state.SetLabel(std::string(core::TheSelection().placeName) + ", mode " +
-                 std::to_string(static_cast<int>(mode)));
+  const predict::Place place = SelectPlace(state.range(0) != 0);
+  const predict::PlotMode mode = predict::DefaultPlotMode(place);
+  for (auto _ : state)
+    chart::RenderChart(predict::Predict(place, Date(), mode, chart::DetectedScreenClass()));
+  state.SetLabel(Label(place, mode));
 }
 BENCHMARK(WholeChart)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
+void DrawingAlone(benchmark::State& state) {
+  const predict::Place place = SelectPlace(state.range(0) != 0);
+  const predict::PlotMode mode = predict::DefaultPlotMode(place);
+  const predict::Prediction prediction =
+      predict::Predict(place, Date(), mode, chart::DetectedScreenClass());
+  for (auto _ : state) chart::RenderChart(prediction);
+  state.SetLabel(Label(place, mode));
+}
+BENCHMARK(DrawingAlone)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
 void PredictionWithoutScreen(benchmark::State& state) {
-  SelectPlace(true);
-  chart::RenderChart(chart::PlotMode::kTide);  // the astronomy, once
-  const chart::CurveDays days = chart::TheChartVisit().days;
+  const predict::Place place = SelectPlace(true);
   for (auto _ : state)
     benchmark::DoNotOptimize(
-        chart::PredictChart(core::TheSelection(), chart::PlotMode::kTide, days, 479));
+        predict::Predict(place, Date(), predict::PlotMode::kTide, predict::ScreenClass::kVga));
 }
 BENCHMARK(PredictionWithoutScreen)->Unit(benchmark::kMicrosecond);
 
 void CursorMove(benchmark::State& state) {
-  SelectPlace(false);
-  chart::RenderChart(chart::PlotMode::kInlandLegend);
+  const predict::Place place = SelectPlace(false);
+  const predict::Prediction prediction = predict::Predict(
+      place, Date(), predict::PlotMode::kInlandLegend, chart::DetectedScreenClass());
   platform::graphics::OpenGraphics();
   chart::StartVisit();
-  chart::DrawChartPicture(true);
+  chart::DrawChartPicture(prediction, true);
   int step = -1;
   for (auto _ : state) {
     // Two cursor lines and the readout, back and forth between 637 and 636.

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "astronomy/rise_set.h"
 #include "core/day_events.h"
@@ -21,8 +22,8 @@ struct DaySearchOutcome {
 };
 
 // Whether daylight time is in force at an instant, in seconds since 1970 UTC, under the
-// caller's local-time rule.
-using DaylightTest = bool (*)(std::int64_t instantUtc);
+// caller's local-time rule; called once before the first day and once after each day.
+using DaylightTest = std::function<bool(std::int64_t instantUtc)>;
 
 // The four days, day 0 the day before the selected date (for every zone from nine hours
 // east of Greenwich westward).

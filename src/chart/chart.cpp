@@ -3,8 +3,6 @@
 #include "chart/chart_drawing.h"
 #include "chart/chart_keys.h"
 #include "chart/chart_visit.h"
-#include "chart/prediction.h"
-#include "core/selection.h"
 #include "platform/frontend.h"
 #include "platform/graphics/graphics.h"
 #include "ui/input.h"
@@ -54,30 +52,44 @@ class VisitInput {
 };
 
 // One complete drawing and its key loop.
-ChartAnswer DrawChart(bool redisplay) {
-  DrawChartPicture(redisplay);
+ChartAnswer DrawChart(const predict::Prediction& prediction, bool redisplay) {
+  DrawChartPicture(prediction, redisplay);
   return ChartKeyLoop();
 }
 
 }  // namespace
 
-void ShowChart() {
+predict::ScreenClass DetectedScreenClass() {
+  switch (gfx::DetectedMode()) {
+    case gfx::ScreenMode::kCga:
+      return predict::ScreenClass::kCga;
+    case gfx::ScreenMode::kEga:
+      return predict::ScreenClass::kEga;
+    case gfx::ScreenMode::kVga:
+      break;
+  }
+  return predict::ScreenClass::kVga;
+}
+
+void ShowChart(const predict::Place& place, predict::CivilDate date) {
   const VisitInput input;
-  TheChartVisit().mode = DefaultPlotMode(core::TheSelection());
   const GraphicsScreen screen;
-  ChartAnswer answer = DrawChart(false);
+  predict::PlotMode mode = predict::DefaultPlotMode(place);
+  predict::Prediction prediction =
+      predict::Predict(place, date, mode, TheChartVisit().screenClass);
+  ChartAnswer answer = DrawChart(prediction, false);
   while (answer == ChartAnswer::kToggle) {
-    TheChartVisit().mode = OtherPlotMode(TheChartVisit().mode);
+    mode = predict::OtherPlotMode(mode);
+    prediction = predict::Predict(place, date, mode, TheChartVisit().screenClass);
     gfx::ClearScreen();
     gfx::SetWriteMode(gfx::WriteMode::kCopy);
-    answer = DrawChart(true);
+    answer = DrawChart(prediction, true);
   }
 }
 
-void RenderChart(PlotMode mode) {
-  TheChartVisit().mode = mode;
+void RenderChart(const predict::Prediction& prediction) {
   const GraphicsScreen screen;
-  DrawChartPicture(false);
+  DrawChartPicture(prediction, false);
 }
 
 }  // namespace solunex::chart

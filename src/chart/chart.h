@@ -7,7 +7,8 @@
 
 #include <string>
 
-#include "chart/plot_mode.h"
+#include "predict/place.h"
+#include "predict/prediction.h"
 
 namespace solunex::chart {
 
@@ -23,14 +24,19 @@ struct GraphicsFailure {
   std::string message;
 };
 
-// One visit for the selection in force. Returns when the user leaves the chart; throws
-// ChartBreak after a user break and GraphicsFailure as above. The break handler and
-// the mouse's chart scale are in force only during the visit.
-void ShowChart();
+// One visit for the place and date: the Prediction of the place's own plot mode for the
+// screen found, drawn, then its keys; 'T' draws the Prediction of the other mode.
+// Returns when the user leaves the chart; throws ChartBreak after a user break and
+// GraphicsFailure as above. The break handler and the mouse's chart scale are in force
+// only during the visit.
+void ShowChart(const predict::Place& place, predict::CivilDate date);
 
-// Opens the graphics screen and draws one chart of the given mode for the selection in
-// force, without the keys, and leaves it in the framebuffer (graphics screen closed
-// again). The mode's place kind is the caller's choice. Throws GraphicsFailure.
-void RenderChart(PlotMode mode);
+// The screen class of the graphics mode the chart will find (platform/graphics).
+predict::ScreenClass DetectedScreenClass();
+
+// Opens the graphics screen and draws the prediction, which must be for the class the
+// screen opens in (DetectedScreenClass), without the keys, and leaves it in the
+// framebuffer (graphics screen closed again). Throws GraphicsFailure.
+void RenderChart(const predict::Prediction& prediction);
 
 }  // namespace solunex::chart

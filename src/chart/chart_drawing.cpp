@@ -4,17 +4,12 @@
 #include <cstdio>
 #include <string>
 
-#include "astronomy/four_days.h"
 #include "chart/chart_axis.h"
 #include "chart/chart_colours.h"
 #include "chart/chart_messages.h"
 #include "chart/chart_text.h"
 #include "chart/chart_visit.h"
-#include "chart/prediction.h"
 #include "chart/sweep_display.h"
-#include "chart/vertical_scale.h"
-#include "core/selection.h"
-#include "core/year_tables.h"
 #include "platform/clock.h"
 #include "platform/frontend.h"
 #include "platform/graphics/graphics.h"
@@ -29,18 +24,43 @@ constexpr int kStartPause = 500;
 
 ChartVisit visit;
 
-void SetScaleAndLabels() {
-  const core::Selection& selection = core::TheSelection();
-  visit.scale = VerticalScaleFor(visit.mode, selection, Layout());
-  visit.chartStart = ChartStartFor(selection);
-  const platform::TimeZoneRule& zone = platform::CurrentTimeZone();
+using predict::DisplayStep;
+using predict::PlotMode;
+
+// Column 81 is 00:00 standard time of the chosen day, column 321 of the next.
+constexpr int kFirstDayLabelColumn = 81;
+constexpr int kSecondDayLabelColumn = 321;
+
+// The day labels by day index; 0 and 3 empty.
+std::array<std::string, 4> DayLabels(const predict::Prediction& p) {
+  std::array<std::string, 4> labels;
+  const int columns[] = {kFirstDayLabelColumn, kSecondDayLabelColumn};
   for (int d = 1; d <= 2; ++d) {
-    // 00:00 standard time of the chosen day (d = 1) and of the next.
-    const std::int64_t midnight = visit.chartStart + (core::kChartLeadHours + 24 * (d - 1)) * 3600;
-    visit.dayLabels[static_cast<std::size_t>(d)] = DayLabel(platform::ToLocalTime(midnight, zone));
+    const predict::ColumnClock& c = p.clocks[static_cast<std::size_t>(columns[d - 1])];
+    platform::LocalTime local;
+    local.year = c.year;
+    local.month = c.month;
+    local.day = c.day;
+    local.hour = c.hour;
+    local.minute = c.minute;
+    local.weekday = c.weekday;
+    local.yearDay = c.yearDay;
+    local.daylight = c.daylight;
+    labels[static_cast<std::size_t>(d)] = DayLabel(local);
   }
-  visit.dayLabels[0].clear();
-  visit.dayLabels[3].clear();
+  return labels;
+}
+
+// Replays the prediction's display steps of one kind: the toggles of either phase, or
+// the sweep's steps.
+void Replay(const predict::Prediction& p, DisplayStep toggles,
+            const std::array<std::string, 4>& dayLabels) {
+  for (const predict::DisplayEvent& event : p.display) {
+    const bool toggle =
+        event.step == DisplayStep::kAstronomyWorking || event.step == DisplayStep::kSmoothingWorking;
+    if (toggle && event.step == toggles) ToggleWorking();
+    if (!toggle && toggles == DisplayStep::kColumn) DrawSweepStep(event, dayLabels);
+  }
 }
 
 void TitleFrameAndHeading() {
@@ -49,8 +69,8 @@ void TitleFrameAndHeading() {
   UseTextStyle(ChartTextStyle::kBody);
   char title[96];
   std::snprintf(title, sizeof title, "Chart of %s Predictions { %d }",
-                ui::PlaceDisplayName(core::TheSelection().placeName).c_str(),
-                core::TheSelection().year);
+                ui::PlaceDisplayName(VisitPrediction().placeName.c_str()).c_str(),
+                VisitPrediction().date.year);
   WriteChartText(visit.maxX / 2, 0, title);
   gfx::SetLineStyle(gfx::LineStyle::kSolid, gfx::LineWidth::kNormal);
   gfx::DrawRectangle(0, layout.frameTop, visit.maxX, visit.maxY);
@@ -62,8 +82,8 @@ void TitleFrameAndHeading() {
 // "FULL and ", "NEW and ", then "nearest and " or "farthest and ", for day 1 or 2.
 std::string MoonWords(int d) {
   assert(d == 1 || d == 2);  // both neighbours exist
-  const auto& p = visit.days.illumination;
-  const auto& n = visit.days.nearness;
+  const auto& p = VisitPrediction().fourDays.illumination;
+  const auto& n = VisitPrediction().fourDays.nearness;
   const auto i = static_cast<std::size_t>(d);
   std::string words;
   if (p[i] > p[i - 1] && p[i] > p[i + 1]) {
@@ -82,7 +102,7 @@ std::string MoonWords(int d) {
 std::string MoonText(int d) {
   char text[64];
   std::snprintf(text, sizeof text, "Moon is %s%2d%% illuminated", MoonWords(d).c_str(),
-                static_cast<int>(visit.days.illumination[static_cast<std::size_t>(d)]));
+                static_cast<int>(VisitPrediction().fourDays.illumination[static_cast<std::size_t>(d)]));
   return text;
 }
 
@@ -110,29 +130,16 @@ void MoonAndSunCaptions() {
 void ActivityCurveLine() {
   const int baseline = Layout().curveBaseline;
   gfx::SetColour(colour::kWhite);
-  gfx::SetWriteMode(visit.mode == PlotMode::kTide ? gfx::WriteMode::kExclusiveOr
-                                                  : gfx::WriteMode::kCopy);
+  gfx::SetWriteMode(VisitPrediction().mode == PlotMode::kTide ? gfx::WriteMode::kExclusiveOr
+                                                              : gfx::WriteMode::kCopy);
   gfx::MoveTo(1, baseline);
-  const auto& curve = ActivityCurve();
+  const auto& curve = VisitPrediction().curve;
   for (int k = core::kFirstSweptColumn; k <= core::kLastSweptColumn; ++k) {
     const int y = baseline - static_cast<int>(curve[static_cast<std::size_t>(k)]);
     const int under = gfx::GetPixel(k, y);
     gfx::LineTo(k, y);
     gfx::PutPixel(k, y, under);
   }
-}
-
-SweepInputs SweepInputsOfVisit() {
-  SweepInputs inputs;
-  inputs.days = visit.days;
-  inputs.chartStart = visit.chartStart;
-  inputs.clock = &LocalColumnClock;
-  if (visit.mode == PlotMode::kTide) {
-    inputs.tide = {
-        &visit.tide.heights,
-        TidePixelsPerFoot(visit.scale, core::TheSelection().tideHeightPercent, visit.maxY)};
-  }
-  return inputs;
 }
 
 }  // namespace
@@ -142,9 +149,7 @@ ChartVisit& TheChartVisit() {
 }
 
 void StartVisit() {
-  const PlotMode mode = visit.mode;
   visit = ChartVisit{};
-  visit.mode = mode;
   visit.maxX = gfx::MaxX();
   visit.maxY = gfx::MaxY();
   visit.screenClass = ScreenClassOf(visit.maxY);
@@ -153,36 +158,31 @@ void StartVisit() {
   visit.textHeight = gfx::TextHeight("H");
 }
 
-void DrawChartPicture(bool redisplay) {
+void DrawChartPicture(const predict::Prediction& prediction, bool redisplay) {
+  assert(prediction.screen == visit.screenClass);
+  visit.prediction = &prediction;
+  visit.mode = prediction.mode;
   const ChartLayout& layout = Layout();
-  SetScaleAndLabels();
-  ClearActivityCurve();
+  const std::array<std::string, 4> dayLabels = DayLabels(prediction);
   platform::PauseMilliseconds(kStartPause);
   TitleFrameAndHeading();
 
   UseTextStyle(ChartTextStyle::kBody);
   ChartMessage("Performing Astronomy Calculations ...");
-  if (!redisplay) {
-    visit.days = AstronomyDays(astronomy::ComputeFourDays(
-        core::TheSelection(), visit.chartStart, &platform::DaylightInForce, &ToggleWorking));
-  }
+  if (!redisplay) Replay(prediction, DisplayStep::kAstronomyWorking, dayLabels);
   IlluminationLine();
-  if (visit.mode == PlotMode::kTide) {
-    ChartMessage("Calculating Oceanographics and Plotting ...");
-    visit.tide = tides::PredictChartTide(core::TheSelection());
-  } else {
-    ChartMessage("Calculating Predictions ...");
-  }
+  ChartMessage(prediction.mode == PlotMode::kTide ? "Calculating Oceanographics and Plotting ..."
+                                                  : "Calculating Predictions ...");
   gfx::SetColour(colour::kYellow);
   gfx::DrawLine(1, layout.plotTop, visit.maxX - 1, layout.plotTop);
   visit.clockTexts = {};
   MoonAndSunCaptions();
 
   gfx::SetWriteMode(gfx::WriteMode::kExclusiveOr);
-  BuildActivityCurve(visit.mode, SweepInputsOfVisit(), ChartSweepDisplay());
+  Replay(prediction, DisplayStep::kColumn, dayLabels);
   DrawAxis();
   ChartMessage("Computing and Smoothing Fishing Prediction Curve ...");
-  SmoothActivityCurve(visit.mode, layout.curveScale, &ToggleWorking);
+  Replay(prediction, DisplayStep::kSmoothingWorking, dayLabels);
   ActivityCurveLine();
   ChartMessage("");
 }

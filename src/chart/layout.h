@@ -1,19 +1,18 @@
 // Where everything on the chart sits, by screen class: one table with a column per
 // class. Vertical positions are pixels from the top of the screen (y grows downward);
-// the value span and the curve scale are sizes. The chart takes every position that
-// changes with the screen from here.
+// the value span and the curve scale are the prediction's (predict/screen_class.h). The
+// chart takes every position that changes with the screen from here.
 #pragma once
+
+#include "predict/screen_class.h"
 
 namespace solunex::chart {
 
-// By the screen's largest y: CGA (199) is class 0, EGA (349) class 1, VGA (479) class 2.
-enum class ScreenClass { kCga = 0, kEga = 1, kVga = 2 };
-
-// Class 0 for maxY up to 200, class 1 up to 350, class 2 above.
-ScreenClass ScreenClassOf(int maxY);
+using predict::ScreenClass;
+using predict::ScreenClassOf;
 
 struct ChartLayout {
-  int valueSpan;         // row 0: pixels of the full value scale, negative (upward)
+  ScreenClass screen;    // the class the positions are for
   int headingSize;       // row 1: the heading font's size, 0 for user scaling
   int messageTop;        // row 2: message band top, where messages are written
   int messageBottom;     // row 3: message band bottom; the day labels
@@ -26,7 +25,6 @@ struct ChartLayout {
   int hourDigits;        // row 10: the digits "4" and "8"
   int midnightLineTop;   // row 11
   int zeroLine;          // row 12: zero of the value scale
-  int curveScale;        // row 13: pixels per unit of the smoothed curve
   int moonCaption;       // row 14: "MOON"
   int curveBaseline;     // row 15: also the bottom of the midnight, flow and cursor lines
   int moonBarTop;        // row 16
@@ -45,6 +43,11 @@ struct ChartLayout {
 };
 
 const ChartLayout& LayoutFor(ScreenClass screenClass);
+
+// Pixels of the full value scale, negative (upward), of the layout's screen class.
+inline int ValueSpan(const ChartLayout& layout) {
+  return predict::ValueSpanOf(layout.screen);
+}
 
 // The zero line that the sea-level lines, tide dots and species lines use.
 inline int DrawnZeroLine(const ChartLayout& layout) {

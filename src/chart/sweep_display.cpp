@@ -22,20 +22,14 @@ constexpr int kLastMoonStartWithSetTime = 559;
 // The midnight line is drawn from this column on.
 constexpr int kFirstMidnightLineColumn = 51;
 
-// One of the four days of the visit's astronomy.
-const core::DayEvents& Day(int dayIndex) {
-  const auto& events = TheChartVisit().days.events;
-  assert(dayIndex >= 0 && dayIndex < static_cast<int>(events.size()));
-  return events[static_cast<std::size_t>(dayIndex)];
-}
-
 // The tide pixel value on this screen, at the drawn zero line.
 int TideScreenY(int tidePixel) {
   return tidePixel * TheChartVisit().maxY / 480 + ZeroLine();
 }
 
-void Column(int k, const ColumnClock& clock) {
+void Column(int k) {
   assert(k >= 0 && k < core::kChartColumns);
+  const predict::ColumnClock& clock = VisitPrediction().clocks[static_cast<std::size_t>(k)];
   const std::string text = ColumnClockText(clock.hour, clock.minute);
   ClockText& slot = TheChartVisit().clockTexts[static_cast<std::size_t>(k)];
   assert(text.size() < slot.size());
@@ -63,16 +57,15 @@ void HourTick(int k, bool longTick) {
                 longTick ? layout.longTickBottom : layout.shortTickBottom);
 }
 
-void HourMark(int k, int hour, int dayIndex) {
+void HourMark(int k, int hour, int dayIndex, const std::array<std::string, 4>& dayLabels) {
   const ChartLayout& layout = Layout();
   gfx::SetWriteMode(gfx::WriteMode::kCopy);
   gfx::SetColour(colour::kYellow);
   switch (hour) {
     case 0:
       UseTextStyle(ChartTextStyle::kDayLabel);
-      assert(dayIndex >= 0 && dayIndex < static_cast<int>(TheChartVisit().dayLabels.size()));
-      gfx::WriteText(k + 35, layout.messageBottom,
-                     TheChartVisit().dayLabels[static_cast<std::size_t>(dayIndex)]);
+      assert(dayIndex >= 0 && dayIndex < static_cast<int>(dayLabels.size()));
+      gfx::WriteText(k + 35, layout.messageBottom, dayLabels[static_cast<std::size_t>(dayIndex)]);
       if (k >= kFirstMidnightLineColumn) {
         gfx::SetLineStyle(gfx::LineStyle::kSolid, gfx::LineWidth::kThick);
         gfx::DrawLine(k, layout.midnightLineTop, k, layout.curveBaseline);
@@ -109,13 +102,13 @@ void MoonBar(int k) {
   gfx::DrawLine(k, Layout().moonBarTop, k, Layout().moonBarBottom);
 }
 
-void MoonTimes(int start, int k, int riseDay, int setDay) {
+void MoonTimes(int start, int k, double moonrise, double moonset) {
   const int y = Layout().moonTimes;
   gfx::SetColour(colour::kBlack);
   gfx::SetWriteMode(gfx::WriteMode::kCopy);
-  if (k >= kFirstColumnWithTimes) gfx::WriteText(start + 22, y, FormatClock(Day(riseDay).moonrise));
+  if (k >= kFirstColumnWithTimes) gfx::WriteText(start + 22, y, FormatClock(moonrise));
   if (start <= kLastMoonStartWithSetTime)
-    gfx::WriteText(k - 24, y, FormatClock(Day(setDay).moonset));
+    gfx::WriteText(k - 24, y, FormatClock(moonset));
 }
 
 void MoonCaptions(int start, int k) {
@@ -131,14 +124,13 @@ void SunBar(int k) {
   gfx::DrawLine(k, Layout().sunBarTop, k, Layout().sunBarBottom);
 }
 
-void SunPeriodEnd(int start, int k, int dayIndex) {
+void SunPeriodEnd(int start, int k, double sunrise, double sunset) {
   if (k < kFirstColumnWithTimes) return;
-  const core::DayEvents& day = Day(dayIndex);
   const int y = Layout().sunTimes;
   gfx::SetColour(colour::kBlack);
   gfx::SetWriteMode(gfx::WriteMode::kCopy);
-  gfx::WriteText(start + 16, y, FormatClock(day.sunrise));
-  gfx::WriteText(k - 24, y, FormatClock(day.sunset));
+  gfx::WriteText(start + 16, y, FormatClock(sunrise));
+  gfx::WriteText(k - 24, y, FormatClock(sunset));
   gfx::SetColour(colour::kLightRed);
   gfx::WriteText(start - 26, y, "Rise");
   gfx::WriteText(k + 16, y, "Set");
@@ -147,19 +139,44 @@ void SunPeriodEnd(int start, int k, int dayIndex) {
 
 }  // namespace
 
-SweepDisplay ChartSweepDisplay() {
-  SweepDisplay display;
-  display.column = &Column;
-  display.flowLine = &FlowLine;
-  display.tideTurn = &TideTurn;
-  display.tideDot = &TideDot;
-  display.hourMark = &HourMark;
-  display.moonBar = &MoonBar;
-  display.moonTimes = &MoonTimes;
-  display.moonCaptions = &MoonCaptions;
-  display.sunBar = &SunBar;
-  display.sunPeriodEnd = &SunPeriodEnd;
-  return display;
+void DrawSweepStep(const predict::DisplayEvent& e, const std::array<std::string, 4>& dayLabels) {
+  using predict::DisplayStep;
+  switch (e.step) {
+    case DisplayStep::kColumn:
+      Column(e.column);
+      break;
+    case DisplayStep::kFlowLine:
+      FlowLine(e.column, e.tidePixel);
+      break;
+    case DisplayStep::kTideTurn:
+      TideTurn(e.column);
+      break;
+    case DisplayStep::kTideDot:
+      TideDot(e.column, e.tidePixel);
+      break;
+    case DisplayStep::kHourMark:
+      HourMark(e.column, e.hour, e.dayIndex, dayLabels);
+      break;
+    case DisplayStep::kMoonBar:
+      MoonBar(e.column);
+      break;
+    case DisplayStep::kMoonTimes:
+      MoonTimes(e.startColumn, e.column, e.riseHours, e.setHours);
+      break;
+    case DisplayStep::kMoonCaptions:
+      MoonCaptions(e.startColumn, e.column);
+      break;
+    case DisplayStep::kSunBar:
+      SunBar(e.column);
+      break;
+    case DisplayStep::kSunPeriodEnd:
+      SunPeriodEnd(e.startColumn, e.column, e.riseHours, e.setHours);
+      break;
+    case DisplayStep::kAstronomyWorking:
+    case DisplayStep::kSmoothingWorking:
+      assert(false && "the toggles are the drawing's");
+      break;
+  }
 }
 
 }  // namespace solunex::chart

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "chart/chart.h"
-#include "chart/prediction.h"
 #include "cli/place_lookup.h"
 #include "cli/standard_output.h"
 #include "core/selection.h"
+#include "locations/place_of_selection.h"
 #include "locations/profile.h"
 #include "output/message_text.h"
 #include "platform/file_replace.h"
@@ -85,14 +85,17 @@ int RunChartCommand(const ChartOptions& options) {
   if (!SelectPlace(options.place, error) || !SelectDate(options.date, error))
     return UsageError(error);
   const core::Selection& s = core::TheSelection();
-  const chart::PlotMode own = chart::DefaultPlotMode(s);
-  const chart::PlotMode mode = options.mode ? static_cast<chart::PlotMode>(*options.mode) : own;
-  if (chart::IsCoastalMode(mode) && own != chart::PlotMode::kTide)
+  const predict::Place place = locations::PlaceOfSelection(s);
+  const predict::PlotMode own = predict::DefaultPlotMode(place);
+  const predict::PlotMode mode =
+      options.mode ? static_cast<predict::PlotMode>(*options.mode) : own;
+  if (predict::IsCoastalMode(mode) && !predict::IsTideStation(place))
     return UsageError("plot mode " + std::to_string(static_cast<int>(mode)) +
                       " needs a coastal tide station, not " +
                       output::QuotedForMessage(options.place));
   try {
-    chart::RenderChart(mode);
+    chart::RenderChart(predict::Predict(place, locations::DateOfSelection(s), mode,
+                                        chart::DetectedScreenClass()));
   } catch (const chart::GraphicsFailure& failure) {
     WriteOutput(failure.message);
     return kFailure;

@@ -1,15 +1,15 @@
-// The local clock of a chart column for the selection in force, as the report shows it.
+// The local clock of a chart column of a prediction, as the report shows it.
 #pragma once
 
 #include <string>
 
-#include "core/selection.h"
+#include "predict/prediction.h"
 
 namespace solunex::cli {
 
 // "YYYY-MM-DD HH:MM".
-std::string ColumnClock(const core::Selection& s, int column);
+std::string ColumnClock(const predict::Prediction& prediction, int column);  // column 0..639
 // Hour + minute / 60, as the curve's sweep reads the column.
-double ColumnHours(const core::Selection& s, int column);
+double ColumnHours(const predict::Prediction& prediction, int column);
 
 }  // namespace solunex::cli

@@ -35,24 +35,7 @@ void Select(int region, int area, int place) {
   locations::ResolveSelection();
 }
 
-struct BuiltInPlace {
-  int region, area, place;
-  const char* name;
-  const char* areaName;
-};
-
-std::vector<BuiltInPlace> BuiltInPlaces() {
-  std::vector<BuiltInPlace> places;
-  for (int r = 0; r < core::RegionCount(); ++r)
-    for (int a = 0; a < core::RegionAt(r).areaCount; ++a)
-      for (int p = 0; p < core::AreaAt(r, a).placeCount; ++p)
-        places.push_back({r, a, p, core::PlaceAt(r, a, p).name, core::AreaAt(r, a).name});
-  for (int c = 0; c < core::CoastalAreaCount(); ++c)
-    for (int s = 0; s < core::CoastalAreaAt(c).stationCount; ++s)
-      places.push_back(
-          {core::RegionCount(), c, s, core::StationAt(c, s).name, core::CoastalAreaAt(c).name});
-  return places;
-}
+using core::BuiltInPlace;
 
 enum class Match { kNone, kBeginning, kWhole };
 
@@ -115,7 +98,7 @@ bool SelectPlace(std::string_view text, std::string& error) {
   if (SelectByLetters(text, error)) return error.empty();
   std::vector<BuiltInPlace> whole, beginning;
   if (!text.empty())
-    for (const BuiltInPlace& place : BuiltInPlaces()) {
+    for (const BuiltInPlace& place : core::BuiltInPlaces()) {
       const Match match = MatchOf(text, place);
       if (match == Match::kWhole) whole.push_back(place);
       if (match == Match::kBeginning) beginning.push_back(place);

@@ -4,9 +4,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "astronomy/four_days.h"
 #include "astronomy/rise_set.h"
-#include "chart/prediction.h"
 #include "cli/column_clock.h"
 #include "cli/place_lookup.h"
 #include "cli/report_prediction.h"
@@ -15,9 +13,8 @@
 #include "core/location_database.h"
 #include "core/selection.h"
 #include "core/year_tables.h"
-#include "locations/resolve.h"
-#include "platform/clock.h"
-#include "tides/chart_tide.h"
+#include "locations/place_of_selection.h"
+#include "predict/place.h"
 
 namespace solunex::cli {
 namespace {
@@ -86,10 +83,10 @@ struct TideData {
   std::vector<TideTurn> turns;
 };
 
-// The chart's tide with the place's percentage applied.
-TideData SweepTide(const core::Selection& s) {
-  const float scale = s.tideHeightPercent / 100.0f;
-  const tides::ChartTide chart = tides::PredictChartTide(s);
+// The prediction's tide with the place's percentage applied.
+TideData SweepTide(const Prediction& prediction) {
+  const float scale = prediction.tideSource->heightPercent / 100.0f;
+  const tides::ChartTide& chart = prediction.tide;
   TideData tide;
   for (int k = core::kFirstSweptColumn; k <= core::kLastSweptColumn; ++k)
     tide.heights.push_back(chart.heights[static_cast<std::size_t>(k)] * scale);
@@ -98,18 +95,13 @@ TideData SweepTide(const core::Selection& s) {
   return tide;
 }
 
-bool IsCoastal(const core::Selection& s) {
-  return locations::KindOf(s.regionIndex, s.areaIndex) == locations::PlaceKind::kCoastalStation;
-}
-
 std::string PlaceLine(const core::Selection& s) {
   return std::string(s.placeName) + ", " + s.areaName;
 }
 
-void AddTideJson(nlohmann::ordered_json& report, const TideData& tide) {
-  const core::Selection& s = core::TheSelection();
+void AddTideJson(nlohmann::ordered_json& report, const TideData& tide, const Prediction& s) {
   nlohmann::ordered_json& json = report["tide"];
-  json["heightPercent"] = s.tideHeightPercent;
+  json["heightPercent"] = s.tideSource->heightPercent;
   json["firstColumnClock"] = ColumnClock(s, 1);
   json["columnMinutes"] = core::kColumnSeconds / 60;
   json["heightsFeet"] = tide.heights;
@@ -122,7 +114,8 @@ void AddTideJson(nlohmann::ordered_json& report, const TideData& tide) {
                              {"heightFeet", turn.height}});
 }
 
-std::string JsonReport(const std::vector<DayRow>& rows, const Prediction& prediction) {
+std::string JsonReport(const std::vector<DayRow>& rows, const predict::Place& place,
+                       const Prediction& prediction) {
   const core::Selection& s = core::TheSelection();
   nlohmann::ordered_json report;
   report["place"] = s.placeName;
@@ -148,16 +141,15 @@ std::string JsonReport(const std::vector<DayRow>& rows, const Prediction& predic
                               {"illuminationPercent", row.illumination},
                               {"nearness", row.nearness}});
   }
-  if (IsCoastal(s)) AddTideJson(report, SweepTide(s));
+  if (predict::IsTideStation(place)) AddTideJson(report, SweepTide(prediction), prediction);
   AddPredictionJson(report, prediction);
   return report.dump(2) + "\n";
 }
 
-std::string TideText(const TideData& tide) {
-  const core::Selection& s = core::TheSelection();
+std::string TideText(const TideData& tide, const Prediction& s) {
   char line[160];
   std::snprintf(line, sizeof line, "\nTide, feet above chart datum (%d%% of the reference):\n",
-                s.tideHeightPercent);
+                s.tideSource->heightPercent);
   std::string text = line;
   for (const TideTurn& turn : tide.turns) {
     std::snprintf(line, sizeof line, "  %-4s %s  %6.2f\n", turn.high ? "high" : "low",
@@ -176,7 +168,8 @@ std::string TideText(const TideData& tide) {
   return text;
 }
 
-std::string TextReport(const std::vector<DayRow>& rows, const Prediction& prediction) {
+std::string TextReport(const std::vector<DayRow>& rows, const predict::Place& place,
+                       const Prediction& prediction) {
   const core::Selection& s = core::TheSelection();
   char line[160];
   std::string text = PlaceLine(s) + ", " + core::StateName() + "\n";
@@ -195,7 +188,7 @@ std::string TextReport(const std::vector<DayRow>& rows, const Prediction& predic
                   r.nearness);
     text += line;
   }
-  if (IsCoastal(s)) text += TideText(SweepTide(s));
+  if (predict::IsTideStation(place)) text += TideText(SweepTide(prediction), prediction);
   return text + PredictionText(prediction);
 }
 
@@ -203,13 +196,11 @@ std::string TextReport(const std::vector<DayRow>& rows, const Prediction& predic
 
 std::string FormatReport(bool json) {
   const core::Selection& s = core::TheSelection();
-  const astronomy::FourDays days =
-      astronomy::ComputeFourDays(s, chart::ChartStartFor(s), &platform::DaylightInForce);
-  const std::vector<DayRow> rows = DayRows(days);
-  const chart::PlotMode mode = chart::DefaultPlotMode(s);
-  const Prediction prediction{
-      mode, chart::PredictChart(s, mode, chart::AstronomyDays(days), kReportMaxY)};
-  return json ? JsonReport(rows, prediction) : TextReport(rows, prediction);
+  const predict::Place place = locations::PlaceOfSelection(s);
+  const Prediction prediction = predict::Predict(place, locations::DateOfSelection(s),
+                                                 predict::DefaultPlotMode(place), kReportScreen);
+  const std::vector<DayRow> rows = DayRows(prediction.fourDays);
+  return json ? JsonReport(rows, place, prediction) : TextReport(rows, place, prediction);
 }
 
 int RunReport(const ReportOptions& options) {

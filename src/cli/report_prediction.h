@@ -5,18 +5,14 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "chart/plot_mode.h"
-#include "chart/prediction.h"
+#include "predict/prediction.h"
 
 namespace solunex::cli {
 
 // The report's curve is the one of the 640 x 480 chart: pixels above its baseline.
-constexpr int kReportMaxY = 479;
+constexpr predict::ScreenClass kReportScreen = predict::ScreenClass::kVga;
 
-struct Prediction {
-  chart::PlotMode mode;
-  chart::ChartPrediction chart;
-};
+using predict::Prediction;
 
 // "prediction": plot mode, curve per swept column, best times, periods, species.
 void AddPredictionJson(nlohmann::ordered_json& report, const Prediction& prediction);

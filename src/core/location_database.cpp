@@ -114,4 +114,16 @@ const TideStation& StationAt(int coastalArea, int station) {
   return row.stations[station];
 }
 
+std::vector<BuiltInPlace> BuiltInPlaces() {
+  std::vector<BuiltInPlace> places;
+  for (int r = 0; r < kRegionCount; ++r)
+    for (int a = 0; a < RegionAt(r).areaCount; ++a)
+      for (int p = 0; p < AreaAt(r, a).placeCount; ++p)
+        places.push_back({r, a, p, PlaceAt(r, a, p).name, AreaAt(r, a).name});
+  for (int c = 0; c < kCoastalAreaCount; ++c)
+    for (int s = 0; s < CoastalAreaAt(c).stationCount; ++s)
+      places.push_back({kRegionCount, c, s, StationAt(c, s).name, CoastalAreaAt(c).name});
+  return places;
+}
+
 }  // namespace solunex::core

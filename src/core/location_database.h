@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace solunex::core {
 
@@ -79,5 +80,20 @@ const Area& AreaAt(int region, int area);
 const Place& PlaceAt(int region, int area, int place);
 const CoastalArea& CoastalAreaAt(int coastalArea);
 const TideStation& StationAt(int coastalArea, int station);
+
+// One built-in place as the selection's indices name it: an inland place (region,
+// area, place) or a tide station (the region count, its coastal area, the station),
+// with its name and its area's name.
+struct BuiltInPlace {
+  int region;
+  int area;
+  int place;
+  const char* name;
+  const char* areaName;
+};
+
+// Every built-in place: the inland places region by region, area by area, then the tide
+// stations coastal area by coastal area. The special places are not in the tables.
+std::vector<BuiltInPlace> BuiltInPlaces();
 
 }  // namespace solunex::core

@@ -24,13 +24,8 @@ void AddIfSimilar(std::vector<SearchHit>& hits, const char* name, const SoundCod
 
 std::vector<SearchHit> AllSimilar(const SoundCode& typed) {
   std::vector<SearchHit> hits;
-  for (int r = 0; r < core::RegionCount(); ++r)
-    for (int a = 0; a < core::RegionAt(r).areaCount; ++a)
-      for (int p = 0; p < core::AreaAt(r, a).placeCount; ++p)
-        AddIfSimilar(hits, core::PlaceAt(r, a, p).name, typed, r, a, p);
-  for (int c = 0; c < core::CoastalAreaCount(); ++c)
-    for (int s = 0; s < core::CoastalAreaAt(c).stationCount; ++s)
-      AddIfSimilar(hits, core::StationAt(c, s).name, typed, core::RegionCount(), c, s);
+  for (const core::BuiltInPlace& place : core::BuiltInPlaces())
+    AddIfSimilar(hits, place.name, typed, place.region, place.area, place.place);
   return hits;
 }
 

@@ -7,6 +7,7 @@
 #include "chart/chart.h"
 #include "chart/chart_keys.h"
 #include "core/selection.h"
+#include "locations/place_of_selection.h"
 #include "locations/name_search.h"
 #include "locations/picker.h"
 #include "locations/profile.h"
@@ -90,7 +91,8 @@ void StartUp() {
 void ShowChartItem() {
   const ui::CellBuffer textScreen = ui::SaveScreen();
   try {
-    chart::ShowChart();
+    const core::Selection& selection = core::TheSelection();
+    chart::ShowChart(locations::PlaceOfSelection(selection), locations::DateOfSelection(selection));
   } catch (const chart::ChartBreak&) {
     // The chart has closed graphics; the main menu comes back as after leaving it.
   } catch (const chart::GraphicsFailure& failure) {

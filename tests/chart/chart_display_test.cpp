@@ -7,28 +7,38 @@
 #include <utility>
 #include <vector>
 
-#include "chart/activity_curve.h"
 #include "chart/chart.h"
 #include "chart/chart_drawing.h"
 #include "chart/chart_fixture.h"
 #include "chart/chart_text.h"
 #include "chart/chart_visit.h"
-#include "chart/prediction.h"
 #include "chart/sweep_display.h"
-#include "chart/vertical_scale.h"
+#include "chart/value_labels.h"
 #include "core/selection.h"
 #include "platform/frontend.h"
+#include "predict/activity_curve.h"
+#include "predict/prediction.h"
+#include "predict/vertical_scale.h"
 
 namespace solunex::chart::testing {
 namespace {
 
 namespace gfx = platform::graphics;
+using predict::DisplayEvent;
+using predict::DisplayStep;
+using predict::VerticalScale;
+
+// The vertical scale of the selection's place for the mode.
+VerticalScale ScaleOf(PlotMode mode, ScreenClass screenClass) {
+  const predict::Place place = SelectionPlace();
+  return predict::VerticalScaleFor(mode, predict::IsTideStation(place) ? &*place.tide : nullptr,
+                                   screenClass);
+}
 
 std::vector<std::pair<int, std::string>> Labels(PlotMode mode, ScreenClass screenClass) {
-  const ChartLayout& layout = LayoutFor(screenClass);
   std::vector<std::pair<int, std::string>> labels;
   for (const ValueLabel& label :
-       ValueLabels(mode, VerticalScaleFor(mode, core::TheSelection(), layout), layout))
+       ValueLabels(mode, ScaleOf(mode, screenClass), LayoutFor(screenClass)))
     labels.push_back({label.y, label.text});
   return labels;
 }
@@ -111,7 +121,7 @@ struct AxisText {
 // The caption, the value labels and, with the tide, the two sea-level captions.
 std::vector<AxisText> AxisTexts(PlotMode mode, ScreenMode screen) {
   const ChartLayout& layout = LayoutOf(screen);
-  const VerticalScale scale = VerticalScaleFor(mode, core::TheSelection(), layout);
+  const VerticalScale scale = ScaleOf(mode, ClassOf(screen));
   std::vector<AxisText> texts = {
       {4, layout.axisCaption, mode == PlotMode::kTide ? "Height (ft)" : "Best", 10}};
   for (const ValueLabel& label : ValueLabels(mode, scale, layout))
@@ -145,8 +155,7 @@ std::vector<std::pair<int, int>> InkOf(const AxisText& text, ScreenMode screen) 
 
 // Whether the activity curve's segment into column x or x + 1 covers (x, y): the
 // curve is drawn after the axis, in exclusive-or over the tide.
-bool OnTheCurve(int x, int y, int baseline) {
-  const auto& curve = ActivityCurve();
+bool OnTheCurve(const predict::Curve& curve, int x, int y, int baseline) {
   const auto rowOf = [&](int k) {
     return k < core::kFirstSweptColumn
                ? baseline
@@ -175,7 +184,8 @@ TEST_F(ChartTest, AxisTextsAreInkedInTheirColourOnly) {
   for (const auto& c : cases) {
     for (ScreenMode screen : {ScreenMode::kVga, ScreenMode::kEga, ScreenMode::kCga}) {
       if (c.place != nullptr) SelectStation(c.place);
-      const Framebuffer picture = Render(c.mode, screen);
+      const predict::Prediction prediction = SelectionPrediction(c.mode, screen);
+      const Framebuffer picture = Render(prediction);
       const int baseline = LayoutOf(screen).curveBaseline;
       const int bandBottom = LayoutOf(screen).messageBottom;
       for (const AxisText& text : AxisTexts(c.mode, screen)) {
@@ -183,7 +193,7 @@ TEST_F(ChartTest, AxisTextsAreInkedInTheirColourOnly) {
         ASSERT_FALSE(ink.empty()) << text.text;
         int wrong = 0, checked = 0;
         for (const auto& [x, y] : ink) {
-          if (OnTheCurve(x, y, baseline) || y <= bandBottom) continue;
+          if (OnTheCurve(prediction.curve, x, y, baseline) || y <= bandBottom) continue;
           ++checked;
           wrong += At(picture, x, y) != text.colour;
         }
@@ -208,8 +218,10 @@ TEST_F(ChartTest, PeriodTimesOnlyAfterColumnEightyAndMoonSetsBeforeFiveSixty) {
   ASSERT_EQ(gfx::OpenGraphics(), gfx::GraphicsStatus::kOk);
   StartVisit();
   UseTextStyle(ChartTextStyle::kBody);  // as the sweep finds it
-  TheChartVisit().days.events.fill({5.25, 20.5, 7.75, 19.5});
-  const SweepDisplay display = ChartSweepDisplay();
+  // Every day: sunrise 5:15, sunset 20:30, moonrise 7:45, moonset 19:30.
+  const std::array<std::string, 4> dayLabels;
+  const auto step = [&dayLabels](DisplayEvent event) { DrawSweepStep(event, dayLabels); };
+  const auto bar = [&step](DisplayStep kind, int k) { step({.step = kind, .column = k}); };
   const ChartLayout& layout = Layout();
   const struct {
     int start, end;
@@ -221,9 +233,15 @@ TEST_F(ChartTest, PeriodTimesOnlyAfterColumnEightyAndMoonSetsBeforeFiveSixty) {
   for (const auto& c : moonCases) {
     gfx::ClearScreen();
     gfx::SetWriteMode(gfx::WriteMode::kExclusiveOr);
-    for (int k = c.start; k < c.end; ++k) display.moonBar(k);
-    display.moonTimes(c.start, c.end, 1, 1);
-    display.moonCaptions(c.start, c.end);
+    for (int k = c.start; k < c.end; ++k) bar(DisplayStep::kMoonBar, k);
+    step({.step = DisplayStep::kMoonTimes,
+          .column = c.end,
+          .startColumn = c.start,
+          .dayIndex = 1,
+          .riseDay = 1,
+          .riseHours = 7.75,
+          .setHours = 19.5});
+    step({.step = DisplayStep::kMoonCaptions, .column = c.end, .startColumn = c.start});
     // Times in black inside the bar: the rise after its start, the set before its end.
     const int top = layout.moonTimes, bottom = layout.moonBarBottom;
     EXPECT_EQ(CountColour(0, c.start + 10, c.start + 30, top, bottom) > 0, c.riseTime) << c.start;
@@ -236,8 +254,13 @@ TEST_F(ChartTest, PeriodTimesOnlyAfterColumnEightyAndMoonSetsBeforeFiveSixty) {
   for (const int end : {80, 81}) {
     gfx::ClearScreen();
     gfx::SetWriteMode(gfx::WriteMode::kExclusiveOr);
-    for (int k = 100; k < 400; ++k) display.sunBar(k);
-    display.sunPeriodEnd(end - 60, end, 1);
+    for (int k = 100; k < 400; ++k) bar(DisplayStep::kSunBar, k);
+    step({.step = DisplayStep::kSunPeriodEnd,
+          .column = end,
+          .startColumn = end - 60,
+          .dayIndex = 1,
+          .riseHours = 5.25,
+          .setHours = 20.5});
     // Only a period that ends after column 80 writes its times and captions.
     const int top = layout.sunTimes, bottom = layout.sunBarBottom;
     EXPECT_EQ(CountColour(12, 0, 99, top, bottom) > 0, end > 80) << end;
@@ -250,24 +273,34 @@ TEST_F(ChartTest, LegendDayAcrossTheYearEnd) {
   } cases[] = {{6, 20, 174}, {12, 29, 366}, {12, 30, 2}, {12, 31, 3}, {1, 1, 4}};
   for (const auto& c : cases) {
     SetDate(c.month, c.day);
-    EXPECT_EQ(LegendDayNumber(ChartStartFor(core::TheSelection())), c.dayNumber)
+    EXPECT_EQ(SelectionPrediction(PlotMode::kInlandLegend).legendDay, c.dayNumber)
         << c.month << "-" << c.day;
   }
 }
 
-TEST_F(ChartTest, RedisplayKeepsTheAstronomyAndRestartsTheTide) {
+TEST_F(ChartTest, RedisplayDrawsOnlyItsPredictionAndRestartsTheTide) {
   SelectStation("Bridgeport");
-  const Framebuffer first = Render(PlotMode::kTide);
-  // Another place for the astronomy alone (the tide does not read it): a redisplay that
-  // computed the astronomy again would move the bars.
+  const predict::Prediction tide = SelectionPrediction(PlotMode::kTide);
+  const Framebuffer first = Render(tide);
+  const predict::Prediction legend = SelectionPrediction(PlotMode::kCoastalLegend);
+  // The other mode has the same astronomy, so 'T' moves no bar.
+  EXPECT_EQ(legend.eventInstants, tide.eventInstants);
+  EXPECT_EQ(legend.fourDays.illumination, tide.fourDays.illumination);
+  // A prediction of another place for the astronomy alone (the tide does not read it):
+  // a redisplay that drew anything but the prediction it is given would move the bars.
   core::TheSelection().latitude = 6000;
   core::TheSelection().longitude = 1000;
-  for (PlotMode mode : {PlotMode::kCoastalLegend, PlotMode::kTide}) {  // 'T', 'T'
-    ASSERT_EQ(gfx::OpenGraphics(), gfx::GraphicsStatus::kOk);
-    TheChartVisit().mode = mode;
-    DrawChartPicture(true);
-    gfx::CloseGraphics();
+  const predict::Prediction elsewhere = SelectionPrediction(PlotMode::kTide);
+  ASSERT_NE(elsewhere.eventInstants, tide.eventInstants);
+  // 'T', 'T' as the visit redraws: the screen cleared, copy mode, a redisplay each.
+  ASSERT_EQ(gfx::OpenGraphics(), gfx::GraphicsStatus::kOk);
+  StartVisit();
+  for (const predict::Prediction* p : {&elsewhere, &legend, &tide}) {
+    gfx::ClearScreen();
+    gfx::SetWriteMode(gfx::WriteMode::kCopy);
+    DrawChartPicture(*p, true);
   }
+  gfx::CloseGraphics();
   // The same bars, and the tide from its start again.
   EXPECT_TRUE(std::memcmp(gfx::TheFramebuffer().pixels.data(), first.pixels.data(),
                           first.pixels.size()) == 0);
@@ -314,7 +347,7 @@ TEST_F(ChartTest, NoGraphicsIsAGraphicsSystemError) {
   NoGraphicsFrontend frontend;
   platform::SetFrontend(&frontend);
   try {
-    ShowChart();
+    ShowSelectionChart();
     ADD_FAILURE() << "no failure";
   } catch (const GraphicsFailure& failure) {
     EXPECT_EQ(failure.message, " Graphics System Error: No display for graphics\n");
@@ -323,16 +356,40 @@ TEST_F(ChartTest, NoGraphicsIsAGraphicsSystemError) {
   platform::SetFrontend(nullptr);
 }
 
-TEST_F(ChartTest, ChartAndPredictionAgree) {
+// The curve the chart draws is the prediction's: against the same prediction with a flat
+// curve (drawn on the baseline row alone), every pixel that differs off that row lies on
+// a segment of the prediction's curve, and every joint the curve passes off the baseline
+// is inked: white in copy mode, the flat picture's pixel exclusive-or white over the tide.
+TEST_F(ChartTest, TheChartDrawsThePredictionsCurve) {
   for (const char* station : {"Bridgeport", "Hartford"}) {
     SelectStation(station);
     for (PlotMode mode : {PlotMode::kTide, PlotMode::kCoastalLegend}) {
       for (ScreenMode screen : {ScreenMode::kVga, ScreenMode::kCga}) {
-        const Framebuffer picture = Render(mode, screen);
-        const auto drawn = ActivityCurve();
-        const ChartPrediction prediction =
-            PredictChart(core::TheSelection(), mode, TheChartVisit().days, picture.height - 1);
-        EXPECT_EQ(prediction.curve, drawn) << station;
+        const predict::Prediction prediction = SelectionPrediction(mode, screen);
+        predict::Prediction flat = prediction;
+        flat.curve.fill(0.0f);
+        const Framebuffer picture = Render(prediction);
+        const Framebuffer flatPicture = Render(flat);
+        const int baseline = LayoutOf(screen).curveBaseline;
+        const int bandBottom = LayoutOf(screen).messageBottom;
+        int offCurve = 0, joints = 0, wrongJoints = 0;
+        for (int y = bandBottom + 1; y < picture.height; ++y)
+          for (int x = 0; x < picture.width; ++x)
+            if (y != baseline && At(picture, x, y) != At(flatPicture, x, y))
+              offCurve += !OnTheCurve(prediction.curve, x, y, baseline);
+        for (int k = core::kFirstSweptColumn; k < core::kLastSweptColumn; ++k) {
+          const int y = baseline - static_cast<int>(prediction.curve[static_cast<std::size_t>(k)]);
+          if (y == baseline || y <= bandBottom) continue;
+          ++joints;
+          const int expected = mode == PlotMode::kTide ? At(flatPicture, k, y) ^ 15 : 15;
+          wrongJoints += At(picture, k, y) != expected;
+        }
+        const std::string where = std::string(station) + ", mode " +
+                                  std::to_string(static_cast<int>(mode)) + ", height " +
+                                  std::to_string(picture.height);
+        EXPECT_EQ(offCurve, 0) << where;
+        EXPECT_GT(joints, 600) << where;
+        EXPECT_EQ(wrongJoints, 0) << where;
       }
     }
   }

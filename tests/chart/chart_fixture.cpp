@@ -4,6 +4,7 @@
 #include "core/location_database.h"
 #include "core/selection.h"
 #include "core/year_tables.h"
+#include "locations/place_of_selection.h"
 #include "locations/select_place.h"
 #include "platform/clock.h"
 #include "platform/frontend.h"
@@ -31,18 +32,16 @@ void ChartTest::TearDown() {
 }
 
 void SelectInland(std::string_view name, std::string_view area) {
-  for (int r = 0; r < core::RegionCount(); ++r)
-    for (int a = 0; a < core::RegionAt(r).areaCount; ++a)
-      for (int p = 0; p < core::AreaAt(r, a).placeCount; ++p)
-        if (core::PlaceAt(r, a, p).name == name && core::AreaAt(r, a).name == area)
-          return SelectPlace(r, a, p);
+  for (const core::BuiltInPlace& p : core::BuiltInPlaces())
+    if (p.region < core::RegionCount() && p.name == name && p.areaName == area)
+      return SelectPlace(p.region, p.area, p.place);
   FAIL() << "no inland place " << name << ", " << area;
 }
 
 void SelectStation(std::string_view name) {
-  for (int c = 0; c < core::CoastalAreaCount(); ++c)
-    for (int s = 0; s < core::CoastalAreaAt(c).stationCount; ++s)
-      if (core::StationAt(c, s).name == name) return SelectPlace(core::RegionCount(), c, s);
+  for (const core::BuiltInPlace& p : core::BuiltInPlaces())
+    if (p.region == core::RegionCount() && p.name == name)
+      return SelectPlace(p.region, p.area, p.place);
   FAIL() << "no tide station " << name;
 }
 
@@ -58,9 +57,27 @@ void SetZone(const char* tz) {
   platform::SetTimeZone(platform::ParseTimeZone(tz));
 }
 
+predict::Place SelectionPlace() {
+  return locations::PlaceOfSelection(core::TheSelection());
+}
+
+predict::Prediction SelectionPrediction(PlotMode mode, ScreenMode screen) {
+  return predict::Predict(SelectionPlace(), locations::DateOfSelection(core::TheSelection()),
+                          mode, ClassOf(screen));
+}
+
+void ShowSelectionChart() {
+  const core::Selection& s = core::TheSelection();
+  ShowChart(locations::PlaceOfSelection(s), locations::DateOfSelection(s));
+}
+
 Framebuffer Render(PlotMode mode, ScreenMode screen) {
-  platform::graphics::SetDetectedMode(screen);
-  RenderChart(mode);
+  return Render(SelectionPrediction(mode, screen));
+}
+
+Framebuffer Render(const predict::Prediction& prediction) {
+  platform::graphics::SetDetectedMode(ModeOf(prediction.screen));
+  RenderChart(prediction);
   return platform::graphics::TheFramebuffer();
 }
 
@@ -78,6 +95,18 @@ ScreenClass ClassOf(ScreenMode screen) {
       break;
   }
   return ScreenClass::kVga;
+}
+
+ScreenMode ModeOf(ScreenClass screenClass) {
+  switch (screenClass) {
+    case ScreenClass::kCga:
+      return ScreenMode::kCga;
+    case ScreenClass::kEga:
+      return ScreenMode::kEga;
+    case ScreenClass::kVga:
+      break;
+  }
+  return ScreenMode::kVga;
 }
 
 const ChartLayout& LayoutOf(ScreenMode screen) {

@@ -7,9 +7,13 @@
 #include <string_view>
 
 #include "chart/layout.h"
-#include "chart/plot_mode.h"
 #include "platform/graphics/framebuffer.h"
 #include "platform/graphics/graphics.h"
+#include "predict/prediction.h"
+
+namespace solunex::chart {
+using predict::PlotMode;
+}
 
 namespace solunex::chart::testing {
 
@@ -29,14 +33,26 @@ void SelectStation(std::string_view name);
 void SetDate(int month, int day);  // month 1-12
 void SetZone(const char* tz);
 
+// The selection in force as the chart takes it: its place (in the platform's zone).
+predict::Place SelectionPlace();
+
+// The prediction of the selection in force for the mode and screen.
+predict::Prediction SelectionPrediction(PlotMode mode, ScreenMode screen = ScreenMode::kVga);
+
+// A chart visit (keys and all) for the selection in force.
+void ShowSelectionChart();
+
 // Draws one chart of the mode on a screen and returns its picture.
 Framebuffer Render(PlotMode mode, ScreenMode screen = ScreenMode::kVga);
+// Draws the prediction on the screen of its class and returns the picture.
+Framebuffer Render(const predict::Prediction& prediction);
 
 // The pixel (x, y) of a picture.
 int At(const Framebuffer& picture, int x, int y);
 
 // The class and layout of a screen mode.
 ScreenClass ClassOf(ScreenMode screen);
+ScreenMode ModeOf(ScreenClass screenClass);
 const ChartLayout& LayoutOf(ScreenMode screen);
 
 }  // namespace solunex::chart::testing

@@ -45,7 +45,7 @@ Visit RunChart(const std::string& keys) {
   ui::MouseInit(kShellMouseMask);
   Visit visit;
   try {
-    ShowChart();
+    ShowSelectionChart();
   } catch (const ChartBreak&) {
     visit.broke = true;
   } catch (const platform::QuitRequest&) {

@@ -1,11 +1,10 @@
 // The drawn chart at the positions its layout table fixes, on every screen.
 #include <gtest/gtest.h>
 
-#include "chart/activity_curve.h"
 #include "chart/chart_fixture.h"
-#include "chart/chart_visit.h"
-#include "chart/prediction.h"
 #include "core/selection.h"
+#include "platform/clock.h"
+#include "predict/prediction.h"
 #include "tides/chart_tide.h"
 
 namespace solunex::chart::testing {
@@ -16,17 +15,18 @@ constexpr int kMoonProbe[] = {184, 318, 448};
 constexpr int kSunProbe[] = {191, 337, 467};
 
 struct ColumnState {
-  ColumnClock clock;
+  platform::LocalTime clock;
   int dayIndex;
 };
 
-// Each swept column's clock and day index as the sweep counts them.
-std::vector<ColumnState> Columns() {
-  const std::int64_t start = ChartStartFor(core::TheSelection());
+// Each swept column's clock in the platform's zone and day index as the sweep counts
+// them, from the prediction's chart start.
+std::vector<ColumnState> Columns(std::int64_t chartStart) {
   std::vector<ColumnState> columns(core::kChartColumns);
   int dayIndex = 0;
   for (int k = core::kFirstSweptColumn; k <= core::kLastSweptColumn; ++k) {
-    const ColumnClock clock = LocalColumnClock(core::ColumnInstant(start, k));
+    const platform::LocalTime clock =
+        platform::ToLocalTime(core::ColumnInstant(chartStart, k), platform::CurrentTimeZone());
     if (clock.hour == 0 && clock.minute == 0) ++dayIndex;
     columns[static_cast<std::size_t>(k)] = {clock, dayIndex};
   }
@@ -34,7 +34,8 @@ std::vector<ColumnState> Columns() {
 }
 
 void ExpectLayoutPositions(PlotMode mode, ScreenMode screen) {
-  const Framebuffer picture = Render(mode, screen);
+  const predict::Prediction prediction = SelectionPrediction(mode, screen);
+  const Framebuffer picture = Render(prediction);
   const ChartLayout& layout = LayoutOf(screen);
   const int maxX = picture.width - 1;
   const int maxY = picture.height - 1;
@@ -75,15 +76,15 @@ void ExpectLayoutPositions(PlotMode mode, ScreenMode screen) {
   if (mode != PlotMode::kTide) {
     for (int k = 2; k <= 637; ++k) {
       const int y =
-          layout.curveBaseline - static_cast<int>(ActivityCurve()[static_cast<std::size_t>(k)]);
+          layout.curveBaseline - static_cast<int>(prediction.curve[static_cast<std::size_t>(k)]);
       ASSERT_EQ(At(picture, k, y), 15) << where << " column " << k;
     }
   }
   const bool small = ClassOf(screen) == ScreenClass::kCga;
   const bool smallLegend =
       small && (mode == PlotMode::kInlandLegend || mode == PlotMode::kCoastalLegend);
-  const std::vector<ColumnState> columns = Columns();
-  const auto& days = TheChartVisit().days.events;
+  const std::vector<ColumnState> columns = Columns(prediction.chartStart);
+  const auto& days = prediction.fourDays.events;
   int ticks = 0;
   for (int k = core::kFirstSweptColumn; k <= 637; ++k) {
     const ColumnState& c = columns[static_cast<std::size_t>(k)];

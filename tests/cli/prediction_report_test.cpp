@@ -7,8 +7,6 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "astronomy/four_days.h"
-#include "chart/prediction.h"
 #include "cli/chart_command.h"
 #include "cli/options.h"
 #include "cli/place_lookup.h"
@@ -16,8 +14,10 @@
 #include "cli/report_prediction.h"
 #include "cli/run.h"
 #include "core/selection.h"
+#include "locations/place_of_selection.h"
 #include "platform/clock.h"
 #include "platform/graphics/graphics.h"
+#include "predict/prediction.h"
 
 namespace solunex::cli {
 namespace {
@@ -36,10 +36,9 @@ TEST(PredictionReport, TheChartsCurveBestTimesPeriodsAndSpecies) {
   EXPECT_EQ(prediction["plotMode"], 3);
   // The curve the chart draws: every swept column with its clock.
   const core::Selection& s = core::TheSelection();
-  const chart::CurveDays days = chart::AstronomyDays(
-      astronomy::ComputeFourDays(s, chart::ChartStartFor(s), &platform::DaylightInForce));
-  const chart::ChartPrediction chart =
-      chart::PredictChart(s, chart::PlotMode::kTide, days, kReportMaxY);
+  const predict::Prediction chart =
+      predict::Predict(locations::PlaceOfSelection(s), locations::DateOfSelection(s),
+                       predict::PlotMode::kTide, predict::ScreenClass::kVga);
   const nlohmann::json& columns = prediction["columns"];
   ASSERT_EQ(columns.size(), 638u);
   EXPECT_EQ(columns[0]["clock"], "1994-06-19 17:00");
@@ -62,6 +61,8 @@ TEST(PredictionReport, TheChartsCurveBestTimesPeriodsAndSpecies) {
   // Periods in column order, their spans around their centres.
   const nlohmann::json& periods = prediction["periods"];
   ASSERT_EQ(periods.size(), chart.bumps.size());
+  for (std::size_t i = 0; i < periods.size(); ++i)
+    EXPECT_EQ(periods[i]["centreColumn"].get<int>(), chart.periods[i].centre) << i;
   int sunrises = 0;
   for (std::size_t i = 0; i < periods.size(); ++i) {
     EXPECT_LE(periods[i]["firstColumn"].get<int>(), periods[i]["centreColumn"].get<int>());

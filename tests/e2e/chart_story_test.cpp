@@ -9,10 +9,12 @@
 #include "chart/chart.h"
 #include "core/selection.h"
 #include "e2e/headless_run.h"
+#include "locations/place_of_selection.h"
 #include "platform/frontend.h"
 #include "platform/input.h"
 #include "platform/keys.h"
 #include "platform/video.h"
+#include "predict/prediction.h"
 
 namespace solunex::testing {
 namespace {
@@ -91,6 +93,15 @@ TEST(ChartStory, CoastalStationShowsItsTideAndTheLegendAfterT) {
   ExpectSameTextScreen(legend.screens.front(), legend.screens.back());
 }
 
+// Draws the inland chart of the selection in force, as item C draws it, without keys.
+void RenderSelectionChart() {
+  const core::Selection& s = core::TheSelection();
+  chart::RenderChart(predict::Predict(locations::PlaceOfSelection(s),
+                                      locations::DateOfSelection(s),
+                                      predict::PlotMode::kInlandLegend,
+                                      chart::DetectedScreenClass()));
+}
+
 // Pixels of two pictures that differ, outside one column.
 int DifferentPixels(const platform::graphics::Framebuffer& a,
                     const platform::graphics::Framebuffer& b, int skippedColumn) {
@@ -108,11 +119,11 @@ TEST(ChartStory, TheChartOfAnotherYearIsThatYearsChart) {
   EXPECT_TRUE(run.screens.front().Contains("Predictions for Aqua Vista on March 7, 2026"));
   // Item C drew what the chart of 7 March 2026 is, but for the cursor line at 638; the
   // chart of 7 March 1994 differs (title, weekdays, Sun and Moon).
-  chart::RenderChart(chart::PlotMode::kInlandLegend);
+  RenderSelectionChart();
   const platform::graphics::Framebuffer of2026 = platform::graphics::TheFramebuffer();
   EXPECT_EQ(DifferentPixels(*run.lastPicture, of2026, 638), 0);
   core::TheSelection().year = core::kPredictionYear;
-  chart::RenderChart(chart::PlotMode::kInlandLegend);
+  RenderSelectionChart();
   EXPECT_GT(DifferentPixels(of2026, platform::graphics::TheFramebuffer(), 638), 1000);
 }
 

@@ -76,7 +76,8 @@ std::string WritableSymbols(const std::string& library) {
 }
 
 TEST(LibraryState, TheComputationsLibrariesDefineNoWritableData) {
-  for (const std::string library : {SOLUNEX_ASTRONOMY_LIBRARY, SOLUNEX_TIDES_LIBRARY}) {
+  for (const std::string library :
+       {SOLUNEX_ASTRONOMY_LIBRARY, SOLUNEX_TIDES_LIBRARY, SOLUNEX_PREDICT_LIBRARY}) {
     // The library's code is there to look at: nm can read it.
     ASSERT_FALSE(DefinedSymbols(library).empty()) << library << ": nm listed nothing";
     EXPECT_EQ(WritableSymbols(library), "") << library;

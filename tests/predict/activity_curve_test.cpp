@@ -1,13 +1,13 @@
-#include "chart/activity_curve.h"
+#include "predict/activity_curve.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
-#include "chart/curve_fixtures.h"
+#include "predict/curve_fixtures.h"
 
-namespace solunex::chart {
+namespace solunex::predict {
 namespace {
 
 using testing::BumpsOf;
@@ -16,34 +16,31 @@ using testing::DarkDays;
 using testing::Inputs;
 using testing::kDark;
 
-std::vector<int> flowColumns;
-std::vector<int> turnColumns;
-int tideDots = 0;
+// The last sweep's curve and display steps.
+predict::Curve sweptCurve{};
+std::vector<DisplayEvent> sweptDisplay;
 int workingToggles = 0;
-
-SweepDisplay RecordingDisplay() {
-  flowColumns.clear();
-  turnColumns.clear();
-  tideDots = 0;
-  SweepDisplay display;
-  display.flowLine = [](int k, int) { flowColumns.push_back(k); };
-  display.tideTurn = [](int column) { turnColumns.push_back(column); };
-  display.tideDot = [](int, int) { ++tideDots; };
-  return display;
-}
 
 void CountToggle() {
   ++workingToggles;
 }
 
-std::vector<Bump> Sweep(PlotMode mode, const SweepInputs& inputs,
-                        const SweepDisplay& display = SweepDisplay{}) {
-  ClearActivityCurve();
-  return BuildActivityCurve(mode, inputs, display);
+std::vector<Bump> Sweep(PlotMode mode, const SweepInputs& inputs) {
+  sweptCurve.fill(0.0f);
+  sweptDisplay.clear();
+  return BuildActivityCurve(mode, inputs, sweptCurve, sweptDisplay);
+}
+
+// The columns of the last sweep's steps of one kind.
+std::vector<int> ColumnsOf(DisplayStep step) {
+  std::vector<int> columns;
+  for (const DisplayEvent& e : sweptDisplay)
+    if (e.step == step) columns.push_back(e.column);
+  return columns;
 }
 
 float Curve(int column) {
-  return ActivityCurve()[static_cast<std::size_t>(column)];
+  return sweptCurve[static_cast<std::size_t>(column)];
 }
 
 TEST(DailyBase, MoonPhaseAndSeason) {
@@ -98,10 +95,11 @@ TEST(ActivitySweep, TideTermsOnlyAfterTheFirstTwentyColumns) {
       heights[static_cast<std::size_t>(k)] = c.feetPerColumn == 0.0f ? 40.0f : k * c.feetPerColumn;
     SweepInputs inputs = Inputs(DarkDays());
     inputs.tide = {&heights, c.pixelsPerFoot};
-    Sweep(PlotMode::kTide, inputs, RecordingDisplay());
+    Sweep(PlotMode::kTide, inputs);
+    const std::vector<int> flowColumns = ColumnsOf(DisplayStep::kFlowLine);
     for (int k : {1, 20}) EXPECT_EQ(Curve(k), 0.0f) << c.feetPerColumn << " at " << k;
     for (int k : {21, 300, 638}) EXPECT_EQ(Curve(k), c.term) << c.feetPerColumn << " at " << k;
-    EXPECT_EQ(tideDots, core::kLastSweptColumn);
+    EXPECT_EQ(ColumnsOf(DisplayStep::kTideDot).size(), std::size_t{core::kLastSweptColumn});
     EXPECT_EQ(flowColumns.size(), c.term == 0.0f ? 0u : 618u) << c.feetPerColumn;
     if (!flowColumns.empty()) {
       EXPECT_EQ(flowColumns.front(), 21);
@@ -119,7 +117,8 @@ TEST(ActivitySweep, HighAndLowWaterMarkedAfterColumnTwenty) {
         static_cast<float>(std::cos(2 * std::numbers::pi * k / 40.0));
   SweepInputs inputs = Inputs(DarkDays());
   inputs.tide = {&heights, -1.0f};
-  Sweep(PlotMode::kTide, inputs, RecordingDisplay());
+  Sweep(PlotMode::kTide, inputs);
+  const std::vector<int> turnColumns = ColumnsOf(DisplayStep::kTideTurn);
   // Turns every 20 columns; the high water of column 0 and any before column 20 are
   // never looked for, the newest height must come after column 20.
   std::vector<int> expected;
@@ -222,9 +221,9 @@ TEST(SmoothActivityCurve, EdgesZeroAndOneAndAHalfTimesWithoutTide) {
     sweep.tide = {&heights, -1.0f};
     Sweep(mode, sweep);
     workingToggles = 0;
-    SmoothActivityCurve(mode, curveScale, &CountToggle);
+    (mode == PlotMode::kTide ? tide : legend) =
+        SmoothActivityCurve(sweptCurve, mode, curveScale, &CountToggle);
     EXPECT_EQ(workingToggles, 6);
-    (mode == PlotMode::kTide ? tide : legend) = ActivityCurve();
   }
   for (int k : {0, 1, 638, 639}) {
     EXPECT_EQ(tide[static_cast<std::size_t>(k)], 0.0f) << k;
@@ -242,4 +241,4 @@ TEST(SmoothActivityCurve, EdgesZeroAndOneAndAHalfTimesWithoutTide) {
 }
 
 }  // namespace
-}  // namespace solunex::chart
+}  // namespace solunex::predict

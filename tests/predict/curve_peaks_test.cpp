@@ -1,8 +1,8 @@
-#include "chart/curve_peaks.h"
+#include "predict/curve_peaks.h"
 
 #include <gtest/gtest.h>
 
-namespace solunex::chart {
+namespace solunex::predict {
 namespace {
 
 std::vector<int> PeakColumns(const std::vector<std::pair<int, float>>& points) {
@@ -30,4 +30,4 @@ TEST(CurvePeaks, LocalMaximaHighestFirst) {
 }
 
 }  // namespace
-}  // namespace solunex::chart
+}  // namespace solunex::predict

@@ -1,9 +1,9 @@
-#include "chart/species.h"
+#include "predict/species.h"
 
 #include <algorithm>
 #include <cassert>
 
-namespace solunex::chart {
+namespace solunex::predict {
 
 // Breakpoints are day, value, slope per 4 days.
 // clang-format off
@@ -100,4 +100,4 @@ std::vector<RankedSpecies> RankSpecies(SpeciesGroup group, int dayNumber) {
   return ranked;
 }
 
-}  // namespace solunex::chart
+}  // namespace solunex::predict

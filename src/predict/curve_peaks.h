@@ -6,7 +6,7 @@
 
 #include "core/chart_span.h"
 
-namespace solunex::chart {
+namespace solunex::predict {
 
 struct CurvePeak {
   int column;   // 1..638; the first column of a flat top
@@ -19,4 +19,4 @@ struct CurvePeak {
 // zeros has none.
 std::vector<CurvePeak> CurvePeaks(const std::array<float, core::kChartColumns>& curve);
 
-}  // namespace solunex::chart
+}  // namespace solunex::predict

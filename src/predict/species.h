@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace solunex::chart {
+namespace solunex::predict {
 
 // One breakpoint: from this day of the year (0..365) the value starts at value (0..100)
 // and changes by slope per 4 days.
@@ -43,4 +43,4 @@ struct RankedSpecies {
 // value first; equal values keep table order.
 std::vector<RankedSpecies> RankSpecies(SpeciesGroup group, int dayNumber);
 
-}  // namespace solunex::chart
+}  // namespace solunex::predict

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "chart/activity_curve.h"
+#include "predict/activity_curve.h"
 
-namespace solunex::chart::testing {
+namespace solunex::predict::testing {
 
 // A day whose Sun and Moon never come up (every clock time is below the rise).
 constexpr core::DayEvents kDark{30.0, 30.0, 30.0, 31.0};
@@ -27,4 +27,4 @@ std::vector<Bump> BumpsOf(const std::vector<Bump>& bumps, Factor factor);
 // index d (0 = the day before the chosen day; only d = 0 from 16:00 on).
 int ColumnAt(int d, int hour, int minute);
 
-}  // namespace solunex::chart::testing
+}  // namespace solunex::predict::testing

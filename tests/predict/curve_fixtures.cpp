@@ -1,10 +1,10 @@
-#include "chart/curve_fixtures.h"
+#include "predict/curve_fixtures.h"
 
 #include <cassert>
 
 #include "core/year_tables.h"
 
-namespace solunex::chart::testing {
+namespace solunex::predict::testing {
 
 ColumnClock EasternStandardClock(std::int64_t instantUtc) {
   const std::int64_t local = instantUtc - 5 * 3600;
@@ -45,4 +45,4 @@ int ColumnAt(int d, int hour, int minute) {
   return 1 + minutesFromStart / 6;
 }
 
-}  // namespace solunex::chart::testing
+}  // namespace solunex::predict::testing

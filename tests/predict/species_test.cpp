@@ -1,10 +1,10 @@
-#include "chart/species.h"
+#include "predict/species.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace solunex::chart {
+namespace solunex::predict {
 namespace {
 
 constexpr int kCrappie = 1;
@@ -60,4 +60,4 @@ TEST(RankSpecies, HighestFirstEqualValuesInTableOrder) {
 }
 
 }  // namespace
-}  // namespace solunex::chart
+}  // namespace solunex::predict

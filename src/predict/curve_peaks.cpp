@@ -1,9 +1,9 @@
-#include "chart/curve_peaks.h"
+#include "predict/curve_peaks.h"
 
 #include <algorithm>
 #include <cstddef>
 
-namespace solunex::chart {
+namespace solunex::predict {
 
 std::vector<CurvePeak> CurvePeaks(const std::array<float, core::kChartColumns>& curve) {
   const auto value = [&curve](int column) { return curve[static_cast<std::size_t>(column)]; };
@@ -24,4 +24,4 @@ std::vector<CurvePeak> CurvePeaks(const std::array<float, core::kChartColumns>& 
   return peaks;
 }
 
-}  // namespace solunex::chart
+}  // namespace solunex::predict

@@ -3,7 +3,7 @@
 // coastal legend, and the inland legend with the plain chart.
 #pragma once
 
-namespace solunex::chart {
+namespace solunex::predict {
 
 enum class PlotMode {
   kInlandLegend = 0,   // inland species legend
@@ -21,4 +21,4 @@ constexpr bool IsCoastalMode(PlotMode mode) {
   return mode == PlotMode::kTide || mode == PlotMode::kCoastalLegend;
 }
 
-}  // namespace solunex::chart
+}  // namespace solunex::predict

@@ -1,0 +1,302 @@
+#include "predict/prediction.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstddef>
+#include <map>
+
+#include "astronomy/time_scale.h"
+#include "core/selection.h"
+#include "core/year_tables.h"
+
+namespace solunex::predict {
+namespace {
+
+constexpr std::int64_t kDaySeconds = 86400;
+// Hours after local midnight of the chart's first instant, on the day before the date.
+constexpr int kChartStartHour = 24 - core::kChartLeadHours;
+
+std::size_t At(int index) {
+  return static_cast<std::size_t>(index);
+}
+
+// What the astronomy and the tide read: the place in the tables' terms (packed
+// degrees-minutes, west longitude, whole hours west) and the date.
+core::Selection InputRecord(const Place& place, CivilDate date, std::int64_t chartStart) {
+  assert(place.zone != nullptr);
+  core::Selection record;
+  record.year = static_cast<std::int16_t>(date.year);
+  record.month = static_cast<std::int16_t>(date.month);
+  record.day = static_cast<std::int16_t>(date.day);
+  record.latitude = PackedOfDegrees(place.latitude);
+  record.longitude = PackedOfDegrees(-place.longitude);
+  record.timeZone =
+      static_cast<std::int16_t>(-place.zone->StandardOffsetSeconds(chartStart) / 3600);
+  if (IsTideStation(place)) {
+    record.tideConstants = place.tide->constants;
+    record.tideTimeOffset = place.tide->timeOffset;
+    record.tideHeightPercent = place.tide->heightPercent;
+  }
+  return record;
+}
+
+// 16:00 local standard time of the day before the date.
+std::int64_t ChartStart(const ZoneRule& zone, CivilDate date) {
+  const std::int64_t localStart =
+      core::DaysFromCivil(date.year, date.month, date.day - 1) * kDaySeconds +
+      kChartStartHour * 3600;
+  return localStart - zone.StandardOffsetSeconds(localStart);
+}
+
+bool DaylightAt(const ZoneRule& zone, std::int64_t instantUtc) {
+  return zone.UtcOffsetSeconds(instantUtc) != zone.StandardOffsetSeconds(instantUtc);
+}
+
+// One local day of the astronomy with the "Working" toggles its searches made.
+struct AstronomyDay {
+  core::DayEvents events;
+  float illumination = 0.0f;
+  float nearness = 0.0f;
+  astronomy::DaySearchOutcome outcome;
+  int toggles = 0;
+};
+using AstronomyWindow = std::array<AstronomyDay, 4>;
+
+// The four days of the chart of the date, each with its toggles: the driver asks the
+// daylight test once before the first day and once after each, which marks the days.
+AstronomyWindow ComputeWindow(const core::Selection& record, const ZoneRule& zone,
+                              std::int64_t chartStart) {
+  AstronomyWindow window;
+  int day = -1;
+  int toggles = 0;
+  const astronomy::FourDays four = astronomy::ComputeFourDays(
+      record, chartStart,
+      [&](std::int64_t instantUtc) {
+        if (day >= 0) window[At(day)].toggles = toggles;
+        ++day;
+        toggles = 0;
+        return DaylightAt(zone, instantUtc);
+      },
+      [&] { ++toggles; });
+  assert(day == 4);
+  for (std::size_t k = 0; k < window.size(); ++k) {
+    window[k].events = four.events[k];
+    window[k].illumination = four.illumination[k];
+    window[k].nearness = four.nearness[k];
+    window[k].outcome = four.outcomes[k];
+  }
+  return window;
+}
+
+std::int64_t InstantOf(const Prediction& p, int dayIndex, double clockHours) {
+  const double zoneHours = p.fourDays.outcomes[At(dayIndex)].zoneHours;
+  const std::int64_t localDay =
+      core::DaysFromCivil(p.date.year, p.date.month, p.date.day + dayIndex - 1);
+  return localDay * kDaySeconds + std::llround((clockHours + zoneHours) * 3600.0);
+}
+
+// Everything after the astronomy: instants, tide, sweep, smoothing, peaks, species.
+Prediction Complete(const Place& place, CivilDate date, PlotMode mode, ScreenClass screen,
+                    std::int64_t chartStart, const core::Selection& record,
+                    const AstronomyWindow& window) {
+  assert(!IsCoastalMode(mode) || IsTideStation(place));
+  Prediction p;
+  p.placeName = place.name;
+  p.areaName = place.area;
+  p.date = date;
+  p.mode = mode;
+  p.screen = screen;
+  p.chartStart = chartStart;
+  for (std::size_t k = 0; k < window.size(); ++k) {
+    p.fourDays.events[k] = window[k].events;
+    p.fourDays.illumination[k] = window[k].illumination;
+    p.fourDays.nearness[k] = window[k].nearness;
+    p.fourDays.outcomes[k] = window[k].outcome;
+    for (int t = 0; t < window[k].toggles; ++t)
+      p.display.push_back({.step = DisplayStep::kAstronomyWorking});
+  }
+  for (int d = 0; d < 4; ++d) {
+    const core::DayEvents& e = p.fourDays.events[At(d)];
+    p.eventInstants[At(d)] = {InstantOf(p, d, e.sunrise), InstantOf(p, d, e.sunset),
+                              InstantOf(p, d, e.moonrise), InstantOf(p, d, e.moonset)};
+  }
+  for (int k = 0; k < core::kChartColumns; ++k)
+    p.clocks[At(k)] = LocalClockAt(*place.zone, core::ColumnInstant(chartStart, k));
+  p.tideSource = place.tide;
+  if (IsTideStation(place)) p.tide = tides::PredictChartTide(record);
+  p.scale = VerticalScaleFor(mode, IsTideStation(place) ? &*place.tide : nullptr, screen);
+
+  SweepInputs inputs;
+  inputs.days.events = p.fourDays.events;
+  inputs.days.illumination = p.fourDays.illumination;
+  inputs.days.nearness = p.fourDays.nearness;
+  inputs.chartStart = chartStart;
+  inputs.clock = [&p, chartStart](std::int64_t instantUtc) {
+    const std::int64_t offset = instantUtc - chartStart;
+    assert(offset % core::kColumnSeconds == 0);
+    return p.clocks[At(static_cast<int>(offset / core::kColumnSeconds) + 1)];
+  };
+  if (mode == PlotMode::kTide)
+    inputs.tide = {&p.tide.heights,
+                   TidePixelsPerFoot(p.scale, place.tide->heightPercent, MaxYOf(screen))};
+  p.bumps = BuildActivityCurve(mode, inputs, p.rawCurve, p.display);
+  p.curve = SmoothActivityCurve(p.rawCurve, mode, CurveScaleOf(screen), [&p] {
+    p.display.push_back({.step = DisplayStep::kSmoothingWorking});
+  });
+  p.periods = p.bumps;
+  std::stable_sort(p.periods.begin(), p.periods.end(),
+                   [](const Bump& a, const Bump& b) { return a.centre < b.centre; });
+  p.bestTimes = CurvePeaks(p.curve);
+  p.legendDay = p.clocks[At(core::kLastSweptColumn)].yearDay + 2;
+  p.speciesGroup = SpeciesGroupOf(mode);
+  p.species = RankSpecies(p.speciesGroup, p.legendDay);
+  return p;
+}
+
+// The power-of-two range of the driver's day argument for the window's first day; days
+// of windows in one range come out alike whichever window computed them.
+int DayArgumentRange(CivilDate date, int dayIndex) {
+  const astronomy::DayNumber midnight =
+      astronomy::DayNumberFromDate(static_cast<std::int16_t>(date.month + 1), date.day,
+                                   static_cast<std::int16_t>(date.year));
+  return std::ilogb(midnight - 0.4 + dayIndex);
+}
+
+bool SameFloats(const Curve& a, const Curve& b) {
+  return std::equal(a.begin(), a.end(), b.begin());
+}
+
+bool SameBumps(const std::vector<Bump>& a, const std::vector<Bump>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Bump& x, const Bump& y) {
+    return x.factor == y.factor && x.centre == y.centre && x.first == y.first &&
+           x.last == y.last && x.amount == y.amount;
+  });
+}
+
+bool SameAstronomy(const astronomy::FourDays& a, const astronomy::FourDays& b) {
+  for (std::size_t k = 0; k < 4; ++k) {
+    const core::DayEvents& x = a.events[k];
+    const core::DayEvents& y = b.events[k];
+    if (x.sunrise != y.sunrise || x.sunset != y.sunset || x.moonrise != y.moonrise ||
+        x.moonset != y.moonset || a.illumination[k] != b.illumination[k] ||
+        a.nearness[k] != b.nearness[k] || a.outcomes[k].sun != b.outcomes[k].sun ||
+        a.outcomes[k].moon != b.outcomes[k].moon ||
+        a.outcomes[k].zoneHours != b.outcomes[k].zoneHours)
+      return false;
+  }
+  return true;
+}
+
+bool SameTide(const tides::ChartTide& a, const tides::ChartTide& b) {
+  return SameFloats(a.heights, b.heights) &&
+         std::equal(a.turns.begin(), a.turns.end(), b.turns.begin(), b.turns.end(),
+                    [](const tides::TideTurn& x, const tides::TideTurn& y) {
+                      return x.column == y.column && x.high == y.high && x.height == y.height;
+                    });
+}
+
+}  // namespace
+
+CivilDate NextDate(CivilDate date) {
+  int year, month, day;
+  core::CivilFromDays(core::DaysFromCivil(date.year, date.month, date.day) + 1, year, month, day);
+  return {year, month, day};
+}
+
+ColumnClock LocalClockAt(const ZoneRule& zone, std::int64_t instantUtc) {
+  const std::int32_t offset = zone.UtcOffsetSeconds(instantUtc);
+  const std::int64_t local = instantUtc + offset;
+  std::int64_t days = local / kDaySeconds;
+  std::int64_t rest = local % kDaySeconds;
+  if (rest < 0) {
+    rest += kDaySeconds;
+    --days;
+  }
+  ColumnClock clock;
+  core::CivilFromDays(days, clock.year, clock.month, clock.day);
+  clock.hour = static_cast<int>(rest / 3600);
+  clock.minute = static_cast<int>(rest / 60 % 60);
+  clock.weekday = core::WeekdayOfDays(days);
+  clock.yearDay = static_cast<int>(days - core::DaysFromCivil(clock.year, 0, 1));
+  clock.daylight = offset != zone.StandardOffsetSeconds(instantUtc);
+  return clock;
+}
+
+Prediction Predict(const Place& place, CivilDate date, PlotMode mode, ScreenClass screen) {
+  const std::int64_t chartStart = ChartStart(*place.zone, date);
+  const core::Selection record = InputRecord(place, date, chartStart);
+  return Complete(place, date, mode, screen, chartStart, record,
+                  ComputeWindow(record, *place.zone, chartStart));
+}
+
+std::vector<Prediction> PredictDays(const Place& place, CivilDate first, int count, PlotMode mode,
+                                    ScreenClass screen) {
+  assert(count >= 0);
+  // The local days computed so far, by day count since 1970, with the range their
+  // window's day argument lay in.
+  struct Known {
+    AstronomyDay day;
+    int range;
+  };
+  std::map<std::int64_t, Known> known;
+  std::vector<Prediction> predictions;
+  predictions.reserve(static_cast<std::size_t>(count));
+  CivilDate date = first;
+  for (int i = 0; i < count; ++i, date = NextDate(date)) {
+    const std::int64_t chartStart = ChartStart(*place.zone, date);
+    const core::Selection record = InputRecord(place, date, chartStart);
+    const std::int64_t firstDay = core::DaysFromCivil(date.year, date.month, date.day) - 1;
+    const int range = DayArgumentRange(date, 0);
+    // A window whose days straddle two ranges is computed on its own and shared with none.
+    const bool shareable = range == DayArgumentRange(date, 3);
+    AstronomyWindow window;
+    bool complete = shareable;
+    for (std::size_t k = 0; complete && k < window.size(); ++k) {
+      const auto found = known.find(firstDay + static_cast<std::int64_t>(k));
+      complete = found != known.end() && found->second.range == range;
+      if (complete) window[k] = found->second.day;
+    }
+    if (!complete) {
+      window = ComputeWindow(record, *place.zone, chartStart);
+      if (shareable)
+        for (std::size_t k = 0; k < window.size(); ++k)
+          known[firstDay + static_cast<std::int64_t>(k)] = {window[k], range};
+    }
+    predictions.push_back(Complete(place, date, mode, screen, chartStart, record, window));
+    known.erase(known.begin(), known.lower_bound(firstDay));
+  }
+  return predictions;
+}
+
+PlotMode DefaultPlotMode(const Place& place) {
+  return IsTideStation(place) ? PlotMode::kTide : PlotMode::kInlandLegend;
+}
+
+SpeciesGroup SpeciesGroupOf(PlotMode mode) {
+  return IsCoastalMode(mode) ? SpeciesGroup::kCoastal : SpeciesGroup::kInland;
+}
+
+bool operator==(const Prediction& a, const Prediction& b) {
+  const auto sameSpecies = [](const RankedSpecies& x, const RankedSpecies& y) {
+    return std::string_view(x.name) == y.name && x.value == y.value;
+  };
+  const auto samePeak = [](const CurvePeak& x, const CurvePeak& y) {
+    return x.column == y.column && x.value == y.value;
+  };
+  return a.placeName == b.placeName && a.areaName == b.areaName && a.date == b.date &&
+         a.mode == b.mode && a.screen == b.screen && a.chartStart == b.chartStart &&
+         SameAstronomy(a.fourDays, b.fourDays) && a.eventInstants == b.eventInstants &&
+         SameTide(a.tide, b.tide) && a.tideSource == b.tideSource && a.scale == b.scale &&
+         SameFloats(a.rawCurve, b.rawCurve) &&
+         SameFloats(a.curve, b.curve) && SameBumps(a.bumps, b.bumps) &&
+         SameBumps(a.periods, b.periods) &&
+         std::equal(a.bestTimes.begin(), a.bestTimes.end(), b.bestTimes.begin(), b.bestTimes.end(),
+                    samePeak) &&
+         a.legendDay == b.legendDay && a.speciesGroup == b.speciesGroup &&
+         std::equal(a.species.begin(), a.species.end(), b.species.begin(), b.species.end(),
+                    sameSpecies) &&
+         a.clocks == b.clocks && a.display == b.display;
+}
+
+}  // namespace solunex::predict
