@@ -1,6 +1,5 @@
 #include "platform/clock.h"
 
-#include <cassert>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -35,10 +34,8 @@ int SundayOf(int year, int month, Week week) {
   const int firstDay = week == Week::kLast     ? core::MonthLength(year, month) - 6
                        : week == Week::kSecond ? 8
                                                : 1;
-  for (int day = firstDay; day < firstDay + 7; ++day)
-    if (WeekdayOfDays(DaysFromCivil(year, month, day)) == 0) return day;
-  assert(false && "every seven days hold a Sunday");
-  return firstDay;
+  const int weekday = WeekdayOfDays(DaysFromCivil(year, month, firstDay));  // 0 = Sunday
+  return firstDay + (7 - weekday) % 7;
 }
 
 struct MonthDay {
@@ -103,18 +100,22 @@ void SetTimeZone(const TimeZoneRule& rule) {
   currentRule = rule;
 }
 
+std::optional<DaylightSeconds> DaylightSecondsOf(int year, const TimeZoneRule& rule) {
+  if (!rule.hasDaylight) return std::nullopt;
+  const std::optional<DaylightSpan> span = DaylightSpanOf(year);
+  if (!span) return std::nullopt;
+  return DaylightSeconds{
+      DaysFromCivil(year, span->first.month, span->first.day) * 86400 + kSwitchSeconds,
+      DaysFromCivil(year, span->last.month, span->last.day) * 86400 + kSwitchSeconds};
+}
+
 bool DaylightAtStandardTime(std::int64_t localStandardSeconds, const TimeZoneRule& rule) {
   if (!rule.hasDaylight) return false;
   const std::int64_t days = localStandardSeconds / 86400 - (localStandardSeconds % 86400 < 0);
   int year, month, day;
   CivilFromDays(days, year, month, day);
-  const std::optional<DaylightSpan> span = DaylightSpanOf(year);
-  if (!span) return false;
-  const std::int64_t start =
-      DaysFromCivil(year, span->first.month, span->first.day) * 86400 + kSwitchSeconds;
-  const std::int64_t end =
-      DaysFromCivil(year, span->last.month, span->last.day) * 86400 + kSwitchSeconds;
-  return localStandardSeconds >= start && localStandardSeconds < end;
+  const std::optional<DaylightSeconds> span = DaylightSecondsOf(year, rule);
+  return span && localStandardSeconds >= span->start && localStandardSeconds < span->end;
 }
 
 LocalTime ToLocalTime(std::int64_t secondsUtc, const TimeZoneRule& rule) {

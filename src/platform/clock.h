@@ -45,6 +45,14 @@ struct LocalTime {
 // (seconds since 1970 with the zone's standard offset applied).
 bool DaylightAtStandardTime(std::int64_t localStandardSeconds, const TimeZoneRule& rule);
 
+// The moments daylight time starts (inclusive) and ends (exclusive) in a year, in local
+// standard time as above; none when the rule has no daylight time or the year none.
+struct DaylightSeconds {
+  std::int64_t start;
+  std::int64_t end;
+};
+std::optional<DaylightSeconds> DaylightSecondsOf(int year, const TimeZoneRule& rule);
+
 LocalTime ToLocalTime(std::int64_t secondsUtc, const TimeZoneRule& rule);
 // Whether daylight time is in force at an instant under the current zone.
 bool DaylightInForce(std::int64_t secondsUtc);

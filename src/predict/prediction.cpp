@@ -89,6 +89,57 @@ AstronomyWindow ComputeWindow(const core::Selection& record, const ZoneRule& zon
   return window;
 }
 
+// Local clock seconds since 1970 as whole days and the seconds of the day (0..86399).
+struct LocalSeconds {
+  std::int64_t days;
+  std::int64_t secondOfDay;
+};
+
+LocalSeconds SplitLocal(std::int64_t local) {
+  std::int64_t days = local / kDaySeconds;
+  std::int64_t rest = local % kDaySeconds;
+  if (rest < 0) {
+    rest += kDaySeconds;
+    --days;
+  }
+  return {days, rest};
+}
+
+// The calendar fields of a local day counted from 1970-01-01; the time fields zero.
+ColumnClock DateOfDays(std::int64_t days) {
+  ColumnClock clock;
+  core::CivilFromDays(days, clock.year, clock.month, clock.day);
+  clock.weekday = core::WeekdayOfDays(days);
+  clock.yearDay = static_cast<int>(days - core::DaysFromCivil(clock.year, 0, 1));
+  return clock;
+}
+
+ColumnClock ClockOf(ColumnClock date, std::int64_t secondOfDay, bool daylight) {
+  date.hour = static_cast<int>(secondOfDay / 3600);
+  date.minute = static_cast<int>(secondOfDay / 60 % 60);
+  date.daylight = daylight;
+  return date;
+}
+
+// The local clock of every column; the calendar is worked out once per local day, as
+// the columns step through a day at a time.
+void FillClocks(const ZoneRule& zone, std::int64_t chartStart,
+                std::array<ColumnClock, core::kChartColumns>& clocks) {
+  std::int64_t dateDays = 0;
+  ColumnClock date;
+  for (int k = 0; k < core::kChartColumns; ++k) {
+    const std::int64_t instant = core::ColumnInstant(chartStart, k);
+    const std::int32_t offset = zone.UtcOffsetSeconds(instant);
+    const LocalSeconds local = SplitLocal(instant + offset);
+    if (k == 0 || local.days != dateDays) {
+      dateDays = local.days;
+      date = DateOfDays(dateDays);
+    }
+    clocks[At(k)] =
+        ClockOf(date, local.secondOfDay, offset != zone.StandardOffsetSeconds(instant));
+  }
+}
+
 std::int64_t InstantOf(const Prediction& p, int dayIndex, double clockHours) {
   const double zoneHours = p.fourDays.outcomes[At(dayIndex)].zoneHours;
   const std::int64_t localDay =
@@ -121,8 +172,7 @@ Prediction Complete(const Place& place, CivilDate date, PlotMode mode, ScreenCla
     p.eventInstants[At(d)] = {InstantOf(p, d, e.sunrise), InstantOf(p, d, e.sunset),
                               InstantOf(p, d, e.moonrise), InstantOf(p, d, e.moonset)};
   }
-  for (int k = 0; k < core::kChartColumns; ++k)
-    p.clocks[At(k)] = LocalClockAt(*place.zone, core::ColumnInstant(chartStart, k));
+  FillClocks(*place.zone, chartStart, p.clocks);
   p.tideSource = place.tide;
   if (IsTideStation(place)) p.tide = tides::PredictChartTide(record);
   p.scale = VerticalScaleFor(mode, IsTideStation(place) ? &*place.tide : nullptr, screen);
@@ -206,21 +256,9 @@ CivilDate NextDate(CivilDate date) {
 
 ColumnClock LocalClockAt(const ZoneRule& zone, std::int64_t instantUtc) {
   const std::int32_t offset = zone.UtcOffsetSeconds(instantUtc);
-  const std::int64_t local = instantUtc + offset;
-  std::int64_t days = local / kDaySeconds;
-  std::int64_t rest = local % kDaySeconds;
-  if (rest < 0) {
-    rest += kDaySeconds;
-    --days;
-  }
-  ColumnClock clock;
-  core::CivilFromDays(days, clock.year, clock.month, clock.day);
-  clock.hour = static_cast<int>(rest / 3600);
-  clock.minute = static_cast<int>(rest / 60 % 60);
-  clock.weekday = core::WeekdayOfDays(days);
-  clock.yearDay = static_cast<int>(days - core::DaysFromCivil(clock.year, 0, 1));
-  clock.daylight = offset != zone.StandardOffsetSeconds(instantUtc);
-  return clock;
+  const LocalSeconds local = SplitLocal(instantUtc + offset);
+  return ClockOf(DateOfDays(local.days), local.secondOfDay,
+                 offset != zone.StandardOffsetSeconds(instantUtc));
 }
 
 Prediction Predict(const Place& place, CivilDate date, PlotMode mode, ScreenClass screen) {
