@@ -34,10 +34,9 @@ class GraphicsTest : public ::testing::Test {
   }
 };
 
-// Every pixel of the screen that is not 0.
-inline PixelSet Inked() {
+// Every pixel of the screen (or another framebuffer) that is not 0.
+inline PixelSet Inked(const Framebuffer& framebuffer = TheFramebuffer()) {
   PixelSet inked;
-  const Framebuffer& framebuffer = TheFramebuffer();
   const std::uint8_t* pixels = framebuffer.pixels.data();
   const int count = framebuffer.height * kFramebufferWidth;
   for (int i = 0; i < count; ++i)
@@ -46,8 +45,8 @@ inline PixelSet Inked() {
 }
 
 // Whether the pixels that are not 0 are exactly these (quicker than comparing Inked()).
-inline bool InkedExactly(const PixelSet& expected) {
-  const Framebuffer& framebuffer = TheFramebuffer();
+inline bool InkedExactly(const PixelSet& expected,
+                         const Framebuffer& framebuffer = TheFramebuffer()) {
   const std::uint8_t* pixels = framebuffer.pixels.data();
   const std::size_t count = static_cast<std::size_t>(framebuffer.height) * kFramebufferWidth;
   std::size_t inked = 0;

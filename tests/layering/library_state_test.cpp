@@ -1,6 +1,7 @@
-// The computation's libraries hold no state: nm lists no symbol they define in writable
-// memory (initialised or zeroed data, thread-local storage, the guard of a function's
-// static). Constant tables live in read-only data.
+// The computation's libraries, and the graphics layer's drawing and text code, hold no
+// state: nm lists no symbol they define in writable memory (initialised or zeroed data,
+// thread-local storage, the guard of a function's static). Constant tables live in
+// read-only data.
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,22 @@ TEST(LibraryState, TheComputationsLibrariesDefineNoWritableData) {
     ASSERT_FALSE(DefinedSymbols(library).empty()) << library << ": nm listed nothing";
     EXPECT_EQ(WritableSymbols(library), "") << library;
   }
+}
+
+// Every canvas keeps its own state, so many can draw on many threads. Left out: the
+// screen's module (graphics.cpp, the text program's one screen) and the generated font
+// tables (constant faces made on first use).
+TEST(LibraryState, TheGraphicsDrawingAndTextCodeDefinesNoWritableData) {
+  std::istringstream objects(SOLUNEX_GRAPHICS_OBJECTS);
+  int checked = 0;
+  for (std::string object; std::getline(objects, object, '|');) {
+    const std::string file = object.substr(object.find_last_of('/') + 1);
+    if (file == "graphics.cpp.o" || file.find("font_tables") != std::string::npos) continue;
+    ASSERT_FALSE(DefinedSymbols(object).empty()) << object << ": nm listed nothing";
+    EXPECT_EQ(WritableSymbols(object), "") << object;
+    ++checked;
+  }
+  EXPECT_GE(checked, 4);  // canvas, raster, scaled glyphs, text
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
-// The graphics layer's own state, shared by its drawing and text modules: whether the
-// screen is open, the drawing attributes and the text style, and the failure record
-// that TakeGraphicsStatus hands out.
+// A canvas's drawing state, shared by its drawing and text modules: whether it is open,
+// the drawing attributes and the text style.
 #pragma once
 
 #include <cstdint>
@@ -28,11 +27,5 @@ struct DrawingState {
   int positionY = 0;
   TextStyle text;
 };
-
-DrawingState& State();
-// Records a failure for TakeGraphicsStatus.
-void RecordFailure(GraphicsStatus status);
-// True when the screen is open; otherwise records kNotOpen.
-bool RequireOpen();
 
 }  // namespace solunex::platform::graphics

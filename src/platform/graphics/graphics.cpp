@@ -1,59 +1,21 @@
-// The graphics screen, its drawing state, lines, pixels and rectangles.
+// The program's one graphics screen: a canvas over TheFramebuffer(), opened and closed
+// with the frontend, and the free drawing functions on it.
 #include "platform/graphics/graphics.h"
 
-#include <utility>
-
 #include "platform/frontend.h"
-#include "platform/graphics/drawing_state.h"
+#include "platform/graphics/canvas.h"
 #include "platform/graphics/framebuffer.h"
-#include "platform/graphics/raster.h"
 
 namespace solunex::platform::graphics {
 namespace {
 
-DrawingState state;
-GraphicsStatus lastFailure = GraphicsStatus::kOk;
 ScreenMode detectedMode = ScreenMode::kVga;
-
-int ModeHeight(ScreenMode mode) {
-  switch (mode) {
-    case ScreenMode::kEga:
-      return 350;
-    case ScreenMode::kCga:
-      return 200;
-    case ScreenMode::kVga:
-      break;
-  }
-  return 480;
-}
-
-PixelRect WholeScreen() {
-  const Framebuffer& framebuffer = TheFramebuffer();
-  return {0, 0, framebuffer.width - 1, framebuffer.height - 1};
-}
-
-// The rectangle with its corners sorted, clipped to the screen (empty when outside).
-PixelRect ClippedRect(int left, int top, int right, int bottom) {
-  if (right < left) std::swap(left, right);
-  if (bottom < top) std::swap(top, bottom);
-  const PixelRect screen = WholeScreen();
-  return {std::max(left, screen.left), std::max(top, screen.top), std::min(right, screen.right),
-          std::min(bottom, screen.bottom)};
-}
 
 }  // namespace
 
-DrawingState& State() {
-  return state;
-}
-
-void RecordFailure(GraphicsStatus status) {
-  lastFailure = status;
-}
-
-bool RequireOpen() {
-  if (!state.open) RecordFailure(GraphicsStatus::kNotOpen);
-  return state.open;
+Canvas& TheScreenCanvas() {
+  static Canvas screen(TheFramebuffer());
+  return screen;
 }
 
 void SetDetectedMode(ScreenMode mode) {
@@ -66,35 +28,32 @@ ScreenMode DetectedMode() {
 
 GraphicsStatus OpenGraphics() {
   CloseGraphics();
-  Framebuffer& framebuffer = TheFramebuffer();
-  framebuffer.width = kFramebufferWidth;
-  framebuffer.height = ModeHeight(detectedMode);
-  framebuffer.pixels.fill(0);
-  framebuffer.active = true;
-  framebuffer.MarkChanged(WholeScreen());
+  Canvas& screen = TheScreenCanvas();
+  screen.Open(detectedMode);
+  screen.Picture().active = true;
   if (!CurrentFrontend().EnterGraphics()) {
-    framebuffer.active = false;
-    RecordFailure(GraphicsStatus::kNoDisplay);
+    screen.Picture().active = false;
+    screen.Close();
+    screen.RecordFailure(GraphicsStatus::kNoDisplay);
     return GraphicsStatus::kNoDisplay;
   }
-  state = DrawingState{};
-  state.open = true;
   return GraphicsStatus::kOk;
 }
 
 void CloseGraphics() {
-  if (!state.open) return;
-  state.open = false;
-  TheFramebuffer().active = false;
+  Canvas& screen = TheScreenCanvas();
+  if (!screen.IsOpen()) return;
+  screen.Close();
+  screen.Picture().active = false;
   CurrentFrontend().LeaveGraphics();
 }
 
 bool GraphicsOpen() {
-  return state.open;
+  return TheScreenCanvas().IsOpen();
 }
 
 GraphicsStatus TakeGraphicsStatus() {
-  return std::exchange(lastFailure, GraphicsStatus::kOk);
+  return TheScreenCanvas().TakeStatus();
 }
 
 const char* GraphicsStatusText(GraphicsStatus status) {
@@ -113,39 +72,6 @@ const char* GraphicsStatusText(GraphicsStatus status) {
   return "Unknown graphics error";
 }
 
-void ClearScreen() {
-  if (!RequireOpen()) return;
-  Framebuffer& framebuffer = TheFramebuffer();
-  framebuffer.pixels.fill(0);
-  framebuffer.MarkChanged(WholeScreen());
-  state.positionX = 0;
-  state.positionY = 0;
-}
-
-int MaxX() {
-  return TheFramebuffer().width - 1;
-}
-
-int MaxY() {
-  return TheFramebuffer().height - 1;
-}
-
-void SetColour(int colour) {
-  state.colour = colour & 0x0F;
-}
-
-int Colour() {
-  return state.colour;
-}
-
-void SetWriteMode(WriteMode mode) {
-  state.writeMode = mode;
-}
-
-WriteMode CurrentWriteMode() {
-  return state.writeMode;
-}
-
 std::uint16_t LinePattern(LineStyle style) {
   switch (style) {
     case LineStyle::kDashed:
@@ -156,71 +82,77 @@ std::uint16_t LinePattern(LineStyle style) {
   return 0xFFFF;
 }
 
+void ClearScreen() {
+  TheScreenCanvas().Clear();
+}
+int MaxX() {
+  return TheScreenCanvas().MaxX();
+}
+int MaxY() {
+  return TheScreenCanvas().MaxY();
+}
+
+void SetColour(int colour) {
+  TheScreenCanvas().SetColour(colour);
+}
+int Colour() {
+  return TheScreenCanvas().Colour();
+}
+void SetWriteMode(WriteMode mode) {
+  TheScreenCanvas().SetWriteMode(mode);
+}
+WriteMode CurrentWriteMode() {
+  return TheScreenCanvas().CurrentWriteMode();
+}
 void SetLineStyle(LineStyle style, LineWidth width) {
-  state.linePattern = LinePattern(style);
-  state.lineWidth = width;
+  TheScreenCanvas().SetLineStyle(style, width);
 }
 
 void DrawLine(int x1, int y1, int x2, int y2) {
-  if (!RequireOpen()) return;
-  Shape shape = BeginShape(state.writeMode, state.colour);
-  PlotLine(shape, x1, y1, x2, y2, state.linePattern, state.lineWidth);
-  EndShape(shape);
+  TheScreenCanvas().DrawLine(x1, y1, x2, y2);
 }
-
 void MoveTo(int x, int y) {
-  state.positionX = x;
-  state.positionY = y;
+  TheScreenCanvas().MoveTo(x, y);
 }
-
 void LineTo(int x, int y) {
-  DrawLine(state.positionX, state.positionY, x, y);
-  MoveTo(x, y);
+  TheScreenCanvas().LineTo(x, y);
 }
-
 int PositionX() {
-  return state.positionX;
+  return TheScreenCanvas().PositionX();
 }
-
 int PositionY() {
-  return state.positionY;
+  return TheScreenCanvas().PositionY();
 }
-
 void PutPixel(int x, int y, int colour) {
-  if (!RequireOpen()) return;
-  Shape shape = BeginShape(WriteMode::kCopy, colour);
-  Plot(shape, x, y);
-  EndShape(shape);
+  TheScreenCanvas().PutPixel(x, y, colour);
 }
-
 int GetPixel(int x, int y) {
-  const Framebuffer& framebuffer = TheFramebuffer();
-  if (x < 0 || y < 0 || x >= framebuffer.width || y >= framebuffer.height) return 0;
-  return framebuffer.At(x, y);
+  return TheScreenCanvas().GetPixel(x, y);
 }
-
 void DrawRectangle(int left, int top, int right, int bottom) {
-  if (!RequireOpen()) return;
-  Shape shape = BeginShape(state.writeMode, state.colour);
-  const std::uint16_t pattern = state.linePattern;
-  const LineWidth width = state.lineWidth;
-  PlotLine(shape, left, top, right, top, pattern, width);
-  PlotLine(shape, right, top, right, bottom, pattern, width);
-  PlotLine(shape, left, bottom, right, bottom, pattern, width);
-  PlotLine(shape, left, top, left, bottom, pattern, width);
-  EndShape(shape);
+  TheScreenCanvas().DrawRectangle(left, top, right, bottom);
+}
+void ClearRectangle(int left, int top, int right, int bottom) {
+  TheScreenCanvas().ClearRectangle(left, top, right, bottom);
 }
 
-void ClearRectangle(int left, int top, int right, int bottom) {
-  if (!RequireOpen()) return;
-  const PixelRect rect = ClippedRect(left, top, right, bottom);
-  if (rect.Empty()) return;
-  Framebuffer& framebuffer = TheFramebuffer();
-  for (int y = rect.top; y <= rect.bottom; ++y) {
-    std::uint8_t* row = &framebuffer.pixels[static_cast<std::size_t>(y) * kFramebufferWidth];
-    std::fill(row + rect.left, row + rect.right + 1, std::uint8_t{0});
-  }
-  framebuffer.MarkChanged(rect);
+void SetTextStyle(Font font, TextDirection direction, int size) {
+  TheScreenCanvas().SetTextStyle(font, direction, size);
+}
+void SetUserTextScale(int xMultiply, int xDivide, int yMultiply, int yDivide) {
+  TheScreenCanvas().SetUserTextScale(xMultiply, xDivide, yMultiply, yDivide);
+}
+void SetTextJustify(HorizontalJustify horizontal, VerticalJustify vertical) {
+  TheScreenCanvas().SetTextJustify(horizontal, vertical);
+}
+void WriteText(int x, int y, std::string_view text) {
+  TheScreenCanvas().WriteText(x, y, text);
+}
+int TextWidth(std::string_view text) {
+  return TheScreenCanvas().TextWidth(text);
+}
+int TextHeight(std::string_view text) {
+  return TheScreenCanvas().TextHeight(text);
 }
 
 }  // namespace solunex::platform::graphics

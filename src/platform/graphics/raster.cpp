@@ -2,25 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <vector>
 
 namespace solunex::platform::graphics {
 namespace {
-
-constexpr int kPixelCount = kFramebufferWidth * kFramebufferHeight;
-
-// The stamp of the shape that last toggled each pixel; a new exclusive-or shape takes a
-// new stamp, so "already toggled by this shape" is one comparison.
-std::vector<std::uint16_t> toggledBy(kPixelCount, 0);
-std::uint16_t lastStamp = 0;
-
-std::uint16_t NextStamp() {
-  if (++lastStamp == 0) {
-    std::fill(toggledBy.begin(), toggledBy.end(), 0);
-    lastStamp = 1;
-  }
-  return lastStamp;
-}
 
 // Rounded quotients for a positive denominator.
 __int128 FloorDiv(__int128 numerator, __int128 denominator) {
@@ -145,16 +129,24 @@ void PlotThinLine(Shape& shape, const LineSteps& line, std::uint16_t pattern) {
 
 }  // namespace
 
-Shape BeginShape(WriteMode mode, int colour) {
-  Framebuffer& framebuffer = TheFramebuffer();
+std::uint16_t ExclusiveOrStamps::Next() {
+  if (++last_ == 0) {
+    std::fill(toggledBy_.begin(), toggledBy_.end(), 0);
+    last_ = 1;
+  }
+  return last_;
+}
+
+Shape BeginShape(Framebuffer& framebuffer, ExclusiveOrStamps& stamps, WriteMode mode, int colour) {
   Shape shape;
   shape.mode = mode;
   shape.colour = static_cast<std::uint8_t>(colour & 0x0F);
+  shape.framebuffer = &framebuffer;
   shape.pixels = framebuffer.pixels.data();
-  shape.toggled = toggledBy.data();
+  shape.toggled = stamps.PerPixel();
   shape.width = framebuffer.width;
   shape.height = framebuffer.height;
-  if (mode == WriteMode::kExclusiveOr) shape.stamp = NextStamp();
+  if (mode == WriteMode::kExclusiveOr) shape.stamp = stamps.Next();
   return shape;
 }
 
@@ -182,7 +174,7 @@ void PlotLine(Shape& shape, int x1, int y1, int x2, int y2, std::uint16_t patter
 
 void EndShape(const Shape& shape) {
   const PixelRect touched{shape.left, shape.top, shape.right, shape.bottom};
-  if (!touched.Empty()) TheFramebuffer().MarkChanged(touched);
+  if (!touched.Empty()) shape.framebuffer->MarkChanged(touched);
 }
 
 }  // namespace solunex::platform::graphics

@@ -1,5 +1,5 @@
-// The rasteriser under the drawing operations: one shape (a line, a rectangle, a text)
-// at a time is plotted into TheFramebuffer(), clipped to the mode's screen, and the
+// The rasteriser under a canvas's drawing operations: one shape (a line, a rectangle, a
+// text) at a time is plotted into a framebuffer, clipped to the mode's screen, and the
 // rectangle it touched is marked changed when the shape ends. In exclusive-or mode each
 // pixel is toggled at most once per shape, however often the shape plots it, so strokes
 // that meet or overlap leave no holes.
@@ -8,16 +8,34 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/graphics/framebuffer.h"
 #include "platform/graphics/graphics.h"
 
 namespace solunex::platform::graphics {
 
+// For each pixel of one framebuffer, the stamp of the exclusive-or shape that last
+// toggled it; a new exclusive-or shape takes a new stamp, so "already toggled by this
+// shape" is one comparison.
+class ExclusiveOrStamps {
+ public:
+  ExclusiveOrStamps() : toggledBy_(kFramebufferWidth * kFramebufferHeight, 0) {}
+  // A stamp that no pixel has (all are cleared when the stamps run out); never 0.
+  std::uint16_t Next();
+  // Row-major, pixel (x, y) at y * kFramebufferWidth + x.
+  std::uint16_t* PerPixel() { return toggledBy_.data(); }
+
+ private:
+  std::vector<std::uint16_t> toggledBy_;
+  std::uint16_t last_ = 0;
+};
+
 struct Shape {
   WriteMode mode = WriteMode::kCopy;
-  std::uint8_t colour = 0;           // 0-15
-  std::uint16_t stamp = 0;           // marks this shape's pixels in exclusive-or mode
+  std::uint8_t colour = 0;  // 0-15
+  std::uint16_t stamp = 0;  // marks this shape's pixels in exclusive-or mode
+  Framebuffer* framebuffer = nullptr;
   std::uint8_t* pixels = nullptr;    // the framebuffer's, row-major
   std::uint16_t* toggled = nullptr;  // per pixel, the stamp of the shape that last toggled it
   int width = 0;                     // the screen's size, for clipping
@@ -29,8 +47,9 @@ struct Shape {
   int bottom = -1;
 };
 
-// Starts a shape in a write mode and colour (taken modulo 16).
-Shape BeginShape(WriteMode mode, int colour);
+// Starts a shape on framebuffer in a write mode and colour (taken modulo 16), with the
+// framebuffer's stamps for exclusive-or.
+Shape BeginShape(Framebuffer& framebuffer, ExclusiveOrStamps& stamps, WriteMode mode, int colour);
 
 // Plots one pixel of the shape; nothing outside the screen. Coordinates may be far
 // outside (64-bit so that line arithmetic can pass them without overflow).
@@ -63,7 +82,7 @@ inline void Plot(Shape& shape, std::int64_t x, std::int64_t y) {
 // Thick lines add the pixels one above and below (x major) or left and right (y major).
 // Only the part inside the screen is stepped through, so far-away end points cost nothing.
 void PlotLine(Shape& shape, int x1, int y1, int x2, int y2, std::uint16_t pattern, LineWidth width);
-// Marks what the shape touched as changed on the framebuffer.
+// Marks what the shape touched as changed on its framebuffer.
 void EndShape(const Shape& shape);
 
 }  // namespace solunex::platform::graphics

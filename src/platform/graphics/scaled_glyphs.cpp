@@ -1,9 +1,7 @@
 #include "platform/graphics/scaled_glyphs.h"
 
 #include <algorithm>
-#include <array>
 #include <cassert>
-#include <vector>
 
 namespace solunex::platform::graphics {
 namespace {
@@ -35,40 +33,6 @@ void AddStroke(int u1, int v1, int u2, int v2, std::vector<GlyphPixel>& pixels) 
       if (acrossStep) u += stepU;
     }
   }
-}
-
-// One face at one scale; a glyph's pixels are made when first asked for.
-struct ScaledFace {
-  const StrokedFace* face = nullptr;
-  Ratio along{1, 1};
-  Ratio across{1, 1};
-  std::array<bool, kStrokedGlyphCount> made{};
-  std::array<std::vector<GlyphPixel>, kStrokedGlyphCount> pixels;
-  unsigned lastUse = 0;
-};
-
-// A chart draws in half a dozen styles; beyond this many scales the one used longest
-// ago makes way.
-constexpr std::size_t kKeptScales = 12;
-std::array<ScaledFace, kKeptScales> kept;
-unsigned uses = 0;
-
-ScaledFace& ScaledFaceFor(const StrokedFace& face, Ratio along, Ratio across) {
-  ++uses;
-  ScaledFace* oldest = &kept[0];
-  for (ScaledFace& scaled : kept) {
-    if (scaled.face == &face && scaled.along == along && scaled.across == across) {
-      scaled.lastUse = uses;
-      return scaled;
-    }
-    if (scaled.lastUse < oldest->lastUse) oldest = &scaled;
-  }
-  *oldest = ScaledFace{};
-  oldest->face = &face;
-  oldest->along = along;
-  oldest->across = across;
-  oldest->lastUse = uses;
-  return *oldest;
 }
 
 std::vector<GlyphPixel> MakeGlyphPixels(const StrokedFace& face, Ratio along, Ratio across,
@@ -109,10 +73,28 @@ int ScaleUnits(std::int64_t units, Ratio ratio) {
   return static_cast<int>(units < 0 ? -rounded : rounded);
 }
 
-std::span<const GlyphPixel> StrokedGlyphPixels(const StrokedFace& face, Ratio along, Ratio across,
-                                               int glyphIndex) {
+ScaledGlyphs::ScaledFace& ScaledGlyphs::FaceAt(const StrokedFace& face, Ratio along, Ratio across) {
+  ++uses_;
+  ScaledFace* oldest = &kept_[0];
+  for (ScaledFace& scaled : kept_) {
+    if (scaled.face == &face && scaled.along == along && scaled.across == across) {
+      scaled.lastUse = uses_;
+      return scaled;
+    }
+    if (scaled.lastUse < oldest->lastUse) oldest = &scaled;
+  }
+  *oldest = ScaledFace{};
+  oldest->face = &face;
+  oldest->along = along;
+  oldest->across = across;
+  oldest->lastUse = uses_;
+  return *oldest;
+}
+
+std::span<const GlyphPixel> ScaledGlyphs::Pixels(const StrokedFace& face, Ratio along, Ratio across,
+                                                 int glyphIndex) {
   assert(glyphIndex >= 0 && glyphIndex < kStrokedGlyphCount);
-  ScaledFace& scaled = ScaledFaceFor(face, along, across);
+  ScaledFace& scaled = FaceAt(face, along, across);
   const auto index = static_cast<std::size_t>(glyphIndex);
   if (!scaled.made[index]) {
     scaled.pixels[index] = MakeGlyphPixels(face, along, across, glyphIndex);

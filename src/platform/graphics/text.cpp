@@ -1,4 +1,4 @@
-// Text in the linked-in fonts: style, justification, metrics and drawing.
+// A canvas's text in the linked-in fonts: style, justification, metrics and drawing.
 //
 // Sizes of the stroked faces: size 4 draws one glyph unit per pixel for the triplex and
 // sans-serif faces and one third of a unit for the small face; size n scales that by
@@ -9,10 +9,7 @@
 #include <cstdint>
 
 #include "platform/graphics/bitmap_fonts.h"
-#include "platform/graphics/drawing_state.h"
-#include "platform/graphics/graphics.h"
-#include "platform/graphics/raster.h"
-#include "platform/graphics/scaled_glyphs.h"
+#include "platform/graphics/canvas.h"
 #include "platform/graphics/stroked_fonts.h"
 
 namespace solunex::platform::graphics {
@@ -183,12 +180,12 @@ Shape DrawBitmapText(Shape shape, const Placement& place, int size, std::string_
 }
 
 Shape DrawStrokedText(Shape shape, const Placement& place, const StrokedFace& face,
-                      const StrokedScale& scale, std::string_view text) {
+                      const StrokedScale& scale, ScaledGlyphs& glyphs, std::string_view text) {
   std::int64_t pen = 0;  // glyph units from the text's start to this glyph's left bound
   for (const char c : text) {
     const int index = StrokedGlyphIndex(static_cast<std::uint8_t>(c));
     const int start = ScaleUnits(pen, scale.along);
-    for (const GlyphPixel pixel : StrokedGlyphPixels(face, scale.along, scale.across, index))
+    for (const GlyphPixel pixel : glyphs.Pixels(face, scale.along, scale.across, index))
       Plot(shape, place.X(start + pixel.u, pixel.v), place.Y(start + pixel.u, pixel.v));
     pen += face.glyphs[static_cast<std::size_t>(index)].advance;
   }
@@ -197,7 +194,7 @@ Shape DrawStrokedText(Shape shape, const Placement& place, const StrokedFace& fa
 
 }  // namespace
 
-void SetTextStyle(Font font, TextDirection direction, int size) {
+void Canvas::SetTextStyle(Font font, TextDirection direction, int size) {
   if (!ValidFont(font)) {
     RecordFailure(GraphicsStatus::kInvalidFont);
     return;
@@ -206,43 +203,42 @@ void SetTextStyle(Font font, TextDirection direction, int size) {
     RecordFailure(GraphicsStatus::kInvalidTextSize);
     return;
   }
-  TextStyle& style = State().text;
+  TextStyle& style = state_.text;
   style.font = font;
   style.direction = direction;
   style.size = size;
 }
 
-void SetUserTextScale(int xMultiply, int xDivide, int yMultiply, int yDivide) {
+void Canvas::SetUserTextScale(int xMultiply, int xDivide, int yMultiply, int yDivide) {
   if (xMultiply <= 0 || xDivide <= 0 || yMultiply <= 0 || yDivide <= 0) return;
-  TextStyle& style = State().text;
+  TextStyle& style = state_.text;
   style.xMultiply = xMultiply;
   style.xDivide = xDivide;
   style.yMultiply = yMultiply;
   style.yDivide = yDivide;
 }
 
-void SetTextJustify(HorizontalJustify horizontal, VerticalJustify vertical) {
-  State().text.horizontal = horizontal;
-  State().text.vertical = vertical;
+void Canvas::SetTextJustify(HorizontalJustify horizontal, VerticalJustify vertical) {
+  state_.text.horizontal = horizontal;
+  state_.text.vertical = vertical;
 }
 
-void WriteText(int x, int y, std::string_view text) {
+void Canvas::WriteText(int x, int y, std::string_view text) {
   if (!RequireOpen()) return;
-  const DrawingState& state = State();
-  const TextStyle& style = state.text;
+  const TextStyle& style = state_.text;
   const Placement place = PlaceText(style, x, y, TextLength(style, text), TextThickness(style));
-  const Shape shape = BeginShape(state.writeMode, state.colour);
+  const Shape shape = BeginShape(state_.writeMode, state_.colour);
   const StrokedFace* face = FaceOf(style.font);
-  EndShape(face != nullptr ? DrawStrokedText(shape, place, *face, ScaleOf(style), text)
+  EndShape(face != nullptr ? DrawStrokedText(shape, place, *face, ScaleOf(style), glyphs_, text)
                            : DrawBitmapText(shape, place, BitmapSize(style), text));
 }
 
-int TextWidth(std::string_view text) {
-  return TextLength(State().text, text);
+int Canvas::TextWidth(std::string_view text) const {
+  return TextLength(state_.text, text);
 }
 
-int TextHeight(std::string_view) {
-  return TextThickness(State().text);
+int Canvas::TextHeight(std::string_view) const {
+  return TextThickness(state_.text);
 }
 
 }  // namespace solunex::platform::graphics
