@@ -1,10 +1,11 @@
 #include "chart/chart.h"
 
+#include "chart/chart_context.h"
 #include "chart/chart_drawing.h"
 #include "chart/chart_keys.h"
-#include "chart/chart_visit.h"
 #include "platform/frontend.h"
 #include "platform/graphics/graphics.h"
+#include "platform/input.h"
 #include "ui/input.h"
 
 namespace solunex::chart {
@@ -16,8 +17,7 @@ namespace gfx = platform::graphics;
 // pointer; the menus' scale comes back when the chart closes.
 constexpr int kChartMickeysPer8Pixels = 8;
 
-// The graphics screen of one visit: open while it lives, closed with "Working" hidden
-// however the visit ends.
+// The graphics screen of one visit: open while it lives, closed however the visit ends.
 class GraphicsScreen {
  public:
   GraphicsScreen() {
@@ -26,12 +26,8 @@ class GraphicsScreen {
       throw GraphicsFailure{std::string(" Graphics System Error: ") +
                             gfx::GraphicsStatusText(status) + "\n"};
     gfx::ClearScreen();
-    StartVisit();
   }
-  ~GraphicsScreen() {
-    TheChartVisit().workingShown = false;
-    gfx::CloseGraphics();
-  }
+  ~GraphicsScreen() { gfx::CloseGraphics(); }
   GraphicsScreen(const GraphicsScreen&) = delete;
   GraphicsScreen& operator=(const GraphicsScreen&) = delete;
 };
@@ -51,10 +47,23 @@ class VisitInput {
   VisitInput& operator=(const VisitInput&) = delete;
 };
 
+// The pacing of a visit on the screen: each poll asks the keyboard whether a key is
+// waiting, which delivers a pending break and lets the frontend show what is drawn; the
+// pauses are the platform's.
+class ScreenPacer final : public ChartPacer {
+ public:
+  void Poll() override {
+    platform::KeyWaiting();
+    if (platform::TakeUserBreak()) throw ChartBreak{};
+  }
+  void Pause(int milliseconds) override { platform::PauseMilliseconds(milliseconds); }
+};
+
 // One complete drawing and its key loop.
-ChartAnswer DrawChart(const predict::Prediction& prediction, bool redisplay) {
-  DrawChartPicture(prediction, redisplay);
-  return ChartKeyLoop();
+ChartAnswer DrawChart(ChartContext& chart, const predict::Prediction& prediction, bool redisplay,
+                      const ChartPrinting& printing) {
+  DrawChartPicture(chart, prediction, redisplay);
+  return ChartKeyLoop(chart, printing);
 }
 
 }  // namespace
@@ -71,25 +80,41 @@ predict::ScreenClass DetectedScreenClass() {
   return predict::ScreenClass::kVga;
 }
 
-void ShowChart(const predict::Place& place, predict::CivilDate date) {
-  const VisitInput input;
-  const GraphicsScreen screen;
-  predict::PlotMode mode = predict::DefaultPlotMode(place);
-  predict::Prediction prediction =
-      predict::Predict(place, date, mode, TheChartVisit().screenClass);
-  ChartAnswer answer = DrawChart(prediction, false);
-  while (answer == ChartAnswer::kToggle) {
-    mode = predict::OtherPlotMode(mode);
-    prediction = predict::Predict(place, date, mode, TheChartVisit().screenClass);
-    gfx::ClearScreen();
-    gfx::SetWriteMode(gfx::WriteMode::kCopy);
-    answer = DrawChart(prediction, true);
+gfx::ScreenMode ScreenModeOf(predict::ScreenClass screen) {
+  switch (screen) {
+    case predict::ScreenClass::kCga:
+      return gfx::ScreenMode::kCga;
+    case predict::ScreenClass::kEga:
+      return gfx::ScreenMode::kEga;
+    case predict::ScreenClass::kVga:
+      break;
   }
+  return gfx::ScreenMode::kVga;
 }
 
-void RenderChart(const predict::Prediction& prediction) {
+ChartVisitEnd ShowChart(const predict::Place& place, predict::CivilDate date,
+                        const ChartPrinting& printing) {
+  const VisitInput input;
   const GraphicsScreen screen;
-  DrawChartPicture(prediction, false);
+  ScreenPacer pacer;
+  ChartContext chart(gfx::TheScreenCanvas(), pacer);
+  predict::PlotMode mode = predict::DefaultPlotMode(place);
+  predict::Prediction prediction = predict::Predict(place, date, mode, chart.screenClass);
+  ChartAnswer answer = DrawChart(chart, prediction, false, printing);
+  while (answer == ChartAnswer::kToggle) {
+    mode = predict::OtherPlotMode(mode);
+    prediction = predict::Predict(place, date, mode, chart.screenClass);
+    chart.canvas.Clear();
+    chart.canvas.SetWriteMode(gfx::WriteMode::kCopy);
+    answer = DrawChart(chart, prediction, true, printing);
+  }
+  return {mode, chart.cursorColumn};
+}
+
+void RenderChart(gfx::Canvas& canvas, const predict::Prediction& prediction) {
+  NoPacing pacer;
+  ChartContext chart(canvas, pacer);
+  DrawChartPicture(chart, prediction, false);
 }
 
 }  // namespace solunex::chart

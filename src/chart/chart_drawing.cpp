@@ -8,11 +8,8 @@
 #include "chart/chart_colours.h"
 #include "chart/chart_messages.h"
 #include "chart/chart_text.h"
-#include "chart/chart_visit.h"
 #include "chart/sweep_display.h"
 #include "platform/clock.h"
-#include "platform/frontend.h"
-#include "platform/graphics/graphics.h"
 #include "ui/screen.h"
 
 namespace solunex::chart {
@@ -21,8 +18,6 @@ namespace {
 namespace gfx = platform::graphics;
 
 constexpr int kStartPause = 500;
-
-ChartVisit visit;
 
 using predict::DisplayStep;
 using predict::PlotMode;
@@ -53,37 +48,38 @@ std::array<std::string, 4> DayLabels(const predict::Prediction& p) {
 
 // Replays the prediction's display steps of one kind: the toggles of either phase, or
 // the sweep's steps.
-void Replay(const predict::Prediction& p, DisplayStep toggles,
+void Replay(ChartContext& chart, const predict::Prediction& p, DisplayStep toggles,
             const std::array<std::string, 4>& dayLabels) {
   for (const predict::DisplayEvent& event : p.display) {
-    const bool toggle =
-        event.step == DisplayStep::kAstronomyWorking || event.step == DisplayStep::kSmoothingWorking;
-    if (toggle && event.step == toggles) ToggleWorking();
-    if (!toggle && toggles == DisplayStep::kColumn) DrawSweepStep(event, dayLabels);
+    const bool toggle = event.step == DisplayStep::kAstronomyWorking ||
+                        event.step == DisplayStep::kSmoothingWorking;
+    if (toggle && event.step == toggles) ToggleWorking(chart);
+    if (!toggle && toggles == DisplayStep::kColumn) DrawSweepStep(chart, event, dayLabels);
   }
 }
 
-void TitleFrameAndHeading() {
-  const ChartLayout& layout = Layout();
-  gfx::SetColour(colour::kWhite);
-  UseTextStyle(ChartTextStyle::kBody);
+void TitleFrameAndHeading(ChartContext& chart) {
+  const ChartLayout& layout = chart.layout;
+  gfx::Canvas& canvas = chart.canvas;
+  canvas.SetColour(colour::kWhite);
+  UseTextStyle(chart, ChartTextStyle::kBody);
   char title[96];
   std::snprintf(title, sizeof title, "Chart of %s Predictions { %d }",
-                ui::PlaceDisplayName(VisitPrediction().placeName.c_str()).c_str(),
-                VisitPrediction().date.year);
-  WriteChartText(visit.maxX / 2, 0, title);
-  gfx::SetLineStyle(gfx::LineStyle::kSolid, gfx::LineWidth::kNormal);
-  gfx::DrawRectangle(0, layout.frameTop, visit.maxX, visit.maxY);
-  UseTextStyle(ChartTextStyle::kHeading);
-  WriteChartText(visit.maxX / 2, layout.headingY, "Solunex Prediction");
-  gfx::DrawLine(1, layout.footerLine, visit.maxX - 1, layout.footerLine);
+                ui::PlaceDisplayName(chart.Drawn().placeName.c_str()).c_str(),
+                chart.Drawn().date.year);
+  WriteChartText(chart, chart.maxX / 2, 0, title);
+  canvas.SetLineStyle(gfx::LineStyle::kSolid, gfx::LineWidth::kNormal);
+  canvas.DrawRectangle(0, layout.frameTop, chart.maxX, chart.maxY);
+  UseTextStyle(chart, ChartTextStyle::kHeading);
+  WriteChartText(chart, chart.maxX / 2, layout.headingY, "Solunex Prediction");
+  canvas.DrawLine(1, layout.footerLine, chart.maxX - 1, layout.footerLine);
 }
 
 // "FULL and ", "NEW and ", then "nearest and " or "farthest and ", for day 1 or 2.
-std::string MoonWords(int d) {
+std::string MoonWords(const ChartContext& chart, int d) {
   assert(d == 1 || d == 2);  // both neighbours exist
-  const auto& p = VisitPrediction().fourDays.illumination;
-  const auto& n = VisitPrediction().fourDays.nearness;
+  const auto& p = chart.Drawn().fourDays.illumination;
+  const auto& n = chart.Drawn().fourDays.nearness;
   const auto i = static_cast<std::size_t>(d);
   std::string words;
   if (p[i] > p[i - 1] && p[i] > p[i + 1]) {
@@ -99,92 +95,80 @@ std::string MoonWords(int d) {
   return words;
 }
 
-std::string MoonText(int d) {
+std::string MoonText(const ChartContext& chart, int d) {
   char text[64];
-  std::snprintf(text, sizeof text, "Moon is %s%2d%% illuminated", MoonWords(d).c_str(),
-                static_cast<int>(VisitPrediction().fourDays.illumination[static_cast<std::size_t>(d)]));
+  std::snprintf(text, sizeof text, "Moon is %s%2d%% illuminated", MoonWords(chart, d).c_str(),
+                static_cast<int>(chart.Drawn().fourDays.illumination[static_cast<std::size_t>(d)]));
   return text;
 }
 
-void IlluminationLine() {
+void IlluminationLine(ChartContext& chart) {
   // Three blanks, the code-page-437 vertical bar, three blanks.
-  const std::string line = MoonText(1) + "   \xB3   " + MoonText(2);
-  gfx::SetColour(colour::kLightMagenta);
-  UseTextStyle(ChartTextStyle::kIllumination);
-  WriteChartText(visit.maxX / 2, Layout().illuminationLine, line);
-  UseTextStyle(ChartTextStyle::kBody);
+  const std::string line = MoonText(chart, 1) + "   \xB3   " + MoonText(chart, 2);
+  chart.canvas.SetColour(colour::kLightMagenta);
+  UseTextStyle(chart, ChartTextStyle::kIllumination);
+  WriteChartText(chart, chart.maxX / 2, chart.layout.illuminationLine, line);
+  UseTextStyle(chart, ChartTextStyle::kBody);
 }
 
-void MoonAndSunCaptions() {
-  const ChartLayout& layout = Layout();
-  gfx::SetColour(colour::kYellow);
-  WriteChartText(58, layout.moonCaption, "MOON");
-  WriteChartText(582, layout.moonCaption, "MOON");
-  gfx::SetColour(colour::kLightRed);
-  WriteChartText(54, layout.sunTimes, "SUN");
-  WriteChartText(586, layout.sunTimes, "SUN");
+void MoonAndSunCaptions(ChartContext& chart) {
+  const ChartLayout& layout = chart.layout;
+  chart.canvas.SetColour(colour::kYellow);
+  WriteChartText(chart, 58, layout.moonCaption, "MOON");
+  WriteChartText(chart, 582, layout.moonCaption, "MOON");
+  chart.canvas.SetColour(colour::kLightRed);
+  WriteChartText(chart, 54, layout.sunTimes, "SUN");
+  WriteChartText(chart, 586, layout.sunTimes, "SUN");
 }
 
 // The curve from the baseline, each joint drawn once in exclusive-or mode: every
 // segment's end point is put back as it was, and the next segment draws it.
-void ActivityCurveLine() {
-  const int baseline = Layout().curveBaseline;
-  gfx::SetColour(colour::kWhite);
-  gfx::SetWriteMode(VisitPrediction().mode == PlotMode::kTide ? gfx::WriteMode::kExclusiveOr
-                                                              : gfx::WriteMode::kCopy);
-  gfx::MoveTo(1, baseline);
-  const auto& curve = VisitPrediction().curve;
+void ActivityCurveLine(ChartContext& chart) {
+  gfx::Canvas& canvas = chart.canvas;
+  const int baseline = chart.layout.curveBaseline;
+  canvas.SetColour(colour::kWhite);
+  canvas.SetWriteMode(chart.Drawn().mode == PlotMode::kTide ? gfx::WriteMode::kExclusiveOr
+                                                            : gfx::WriteMode::kCopy);
+  canvas.MoveTo(1, baseline);
+  const auto& curve = chart.Drawn().curve;
   for (int k = core::kFirstSweptColumn; k <= core::kLastSweptColumn; ++k) {
     const int y = baseline - static_cast<int>(curve[static_cast<std::size_t>(k)]);
-    const int under = gfx::GetPixel(k, y);
-    gfx::LineTo(k, y);
-    gfx::PutPixel(k, y, under);
+    const int under = canvas.GetPixel(k, y);
+    canvas.LineTo(k, y);
+    canvas.PutPixel(k, y, under);
   }
 }
 
 }  // namespace
 
-ChartVisit& TheChartVisit() {
-  return visit;
-}
-
-void StartVisit() {
-  visit = ChartVisit{};
-  visit.maxX = gfx::MaxX();
-  visit.maxY = gfx::MaxY();
-  visit.screenClass = ScreenClassOf(visit.maxY);
-  visit.layout = &LayoutFor(visit.screenClass);
-  chart::SetTextStyle(gfx::Font::kDefault, gfx::TextDirection::kHorizontal, 1);
-  visit.textHeight = gfx::TextHeight("H");
-}
-
-void DrawChartPicture(const predict::Prediction& prediction, bool redisplay) {
-  assert(prediction.screen == visit.screenClass);
-  visit.prediction = &prediction;
-  visit.mode = prediction.mode;
-  const ChartLayout& layout = Layout();
+void DrawChartPicture(ChartContext& chart, const predict::Prediction& prediction, bool redisplay) {
+  assert(prediction.screen == chart.screenClass);
+  chart.prediction = &prediction;
+  gfx::Canvas& canvas = chart.canvas;
+  const ChartLayout& layout = chart.layout;
   const std::array<std::string, 4> dayLabels = DayLabels(prediction);
-  platform::PauseMilliseconds(kStartPause);
-  TitleFrameAndHeading();
+  chart.pacer.Pause(kStartPause);
+  TitleFrameAndHeading(chart);
 
-  UseTextStyle(ChartTextStyle::kBody);
-  ChartMessage("Performing Astronomy Calculations ...");
-  if (!redisplay) Replay(prediction, DisplayStep::kAstronomyWorking, dayLabels);
-  IlluminationLine();
-  ChartMessage(prediction.mode == PlotMode::kTide ? "Calculating Oceanographics and Plotting ..."
-                                                  : "Calculating Predictions ...");
-  gfx::SetColour(colour::kYellow);
-  gfx::DrawLine(1, layout.plotTop, visit.maxX - 1, layout.plotTop);
-  visit.clockTexts = {};
-  MoonAndSunCaptions();
+  UseTextStyle(chart, ChartTextStyle::kBody);
+  ChartMessage(chart, "Performing Astronomy Calculations ...");
+  if (!redisplay) Replay(chart, prediction, DisplayStep::kAstronomyWorking, dayLabels);
+  IlluminationLine(chart);
+  ChartMessage(chart, prediction.mode == PlotMode::kTide
+                          ? "Calculating Oceanographics and Plotting ..."
+                          : "Calculating Predictions ...");
+  canvas.SetColour(colour::kYellow);
+  canvas.DrawLine(1, layout.plotTop, chart.maxX - 1, layout.plotTop);
+  chart.clockTexts = {};
+  MoonAndSunCaptions(chart);
 
-  gfx::SetWriteMode(gfx::WriteMode::kExclusiveOr);
-  Replay(prediction, DisplayStep::kColumn, dayLabels);
-  DrawAxis();
-  ChartMessage("Computing and Smoothing Fishing Prediction Curve ...");
-  Replay(prediction, DisplayStep::kSmoothingWorking, dayLabels);
-  ActivityCurveLine();
-  ChartMessage("");
+  canvas.SetWriteMode(gfx::WriteMode::kExclusiveOr);
+  Replay(chart, prediction, DisplayStep::kColumn, dayLabels);
+  DrawAxis(chart);
+  ChartMessage(chart, "Computing and Smoothing Fishing Prediction Curve ...");
+  Replay(chart, prediction, DisplayStep::kSmoothingWorking, dayLabels);
+  ActivityCurveLine(chart);
+  ChartMessage(chart, "");
 }
 
 }  // namespace solunex::chart

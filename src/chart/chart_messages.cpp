@@ -1,12 +1,7 @@
 #include "chart/chart_messages.h"
 
-#include "chart/chart.h"
 #include "chart/chart_colours.h"
 #include "chart/chart_text.h"
-#include "chart/chart_visit.h"
-#include "platform/frontend.h"
-#include "platform/graphics/graphics.h"
-#include "platform/input.h"
 
 namespace solunex::chart {
 namespace {
@@ -15,36 +10,30 @@ namespace gfx = platform::graphics;
 
 }  // namespace
 
-void PollForBreak() {
-  platform::KeyWaiting();
-  if (platform::TakeUserBreak()) throw ChartBreak{};
-}
-
-Readout ReadoutArea() {
-  const int maxX = TheChartVisit().maxX;
+Readout ReadoutArea(const ChartContext& chart) {
+  const int maxX = chart.maxX;
   return {maxX - 66, 18, maxX - 2, 25, maxX - 34};
 }
 
-void ChartMessage(std::string_view text) {
-  PollForBreak();
-  const ChartVisit& visit = TheChartVisit();
-  gfx::SetWriteMode(gfx::WriteMode::kCopy);
-  gfx::ClearRectangle(1, Layout().messageTop, visit.maxX - 1, Layout().messageBottom);
-  gfx::SetColour(colour::kLightRed);
-  WriteChartText(visit.maxX / 2, Layout().messageTop, text);
+void ChartMessage(ChartContext& chart, std::string_view text) {
+  chart.pacer.Poll();
+  gfx::Canvas& canvas = chart.canvas;
+  canvas.SetWriteMode(gfx::WriteMode::kCopy);
+  canvas.ClearRectangle(1, chart.layout.messageTop, chart.maxX - 1, chart.layout.messageBottom);
+  canvas.SetColour(colour::kLightRed);
+  WriteChartText(chart, chart.maxX / 2, chart.layout.messageTop, text);
 }
 
-void ToggleWorking() {
-  PollForBreak();
-  gfx::SetColour(colour::kWhite);
-  ChartVisit& visit = TheChartVisit();
-  const Readout area = ReadoutArea();
-  if (visit.workingShown) {
-    gfx::ClearRectangle(area.left, area.top, area.right, area.bottom);
+void ToggleWorking(ChartContext& chart) {
+  chart.pacer.Poll();
+  chart.canvas.SetColour(colour::kWhite);
+  const Readout area = ReadoutArea(chart);
+  if (chart.workingShown) {
+    chart.canvas.ClearRectangle(area.left, area.top, area.right, area.bottom);
   } else {
-    WriteChartText(area.centreX, area.top, "Working");
+    WriteChartText(chart, area.centreX, area.top, "Working");
   }
-  visit.workingShown = !visit.workingShown;
+  chart.workingShown = !chart.workingShown;
 }
 
 }  // namespace solunex::chart

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "chart/chart.h"
-#include "chart/chart_visit.h"
 
 namespace solunex::chart {
 namespace {
@@ -32,32 +31,34 @@ StyleSettings SettingsOf(ChartTextStyle style, const ChartLayout& layout, bool s
 
 }  // namespace
 
-void SetTextStyle(gfx::Font font, gfx::TextDirection direction, int size) {
-  gfx::TakeGraphicsStatus();
-  gfx::SetTextStyle(font, direction, size);
-  const gfx::GraphicsStatus status = gfx::TakeGraphicsStatus();
+void SetTextStyle(gfx::Canvas& canvas, gfx::Font font, gfx::TextDirection direction, int size) {
+  canvas.TakeStatus();
+  canvas.SetTextStyle(font, direction, size);
+  const gfx::GraphicsStatus status = canvas.TakeStatus();
   if (status == gfx::GraphicsStatus::kOk) return;
-  gfx::CloseGraphics();
   throw GraphicsFailure{std::string(" Graphics System Error: ") + gfx::GraphicsStatusText(status) +
                         "\n"};
 }
 
-void UseTextStyle(ChartTextStyle style) {
-  const bool smallScreen = TheChartVisit().screenClass == ScreenClass::kCga;
-  const StyleSettings settings = SettingsOf(style, Layout(), smallScreen);
-  chart::SetTextStyle(settings.font, gfx::TextDirection::kHorizontal, smallScreen ? 0 : settings.size);
+void UseTextStyle(ChartContext& chart, ChartTextStyle style) {
+  const bool smallScreen = chart.screenClass == ScreenClass::kCga;
+  const StyleSettings settings = SettingsOf(style, chart.layout, smallScreen);
+  SetTextStyle(chart.canvas, settings.font, gfx::TextDirection::kHorizontal,
+               smallScreen ? 0 : settings.size);
   if (smallScreen)
-    gfx::SetUserTextScale(settings.xMultiply, settings.xDivide, settings.yMultiply, settings.yDivide);
-  gfx::SetTextJustify(style == ChartTextStyle::kDayLabel ? gfx::HorizontalJustify::kLeft
-                                                         : gfx::HorizontalJustify::kCentre,
-                      gfx::VerticalJustify::kTop);
+    chart.canvas.SetUserTextScale(settings.xMultiply, settings.xDivide, settings.yMultiply,
+                                  settings.yDivide);
+  chart.canvas.SetTextJustify(style == ChartTextStyle::kDayLabel ? gfx::HorizontalJustify::kLeft
+                                                                 : gfx::HorizontalJustify::kCentre,
+                              gfx::VerticalJustify::kTop);
 }
 
-void WriteChartText(int x, int y, std::string_view text) {
-  const gfx::WriteMode lineMode = gfx::CurrentWriteMode();
-  gfx::SetWriteMode(gfx::WriteMode::kCopy);
-  gfx::WriteText(x, y, text);
-  gfx::SetWriteMode(lineMode);
+void WriteChartText(ChartContext& chart, int x, int y, std::string_view text) {
+  gfx::Canvas& canvas = chart.canvas;
+  const gfx::WriteMode lineMode = canvas.CurrentWriteMode();
+  canvas.SetWriteMode(gfx::WriteMode::kCopy);
+  canvas.WriteText(x, y, text);
+  canvas.SetWriteMode(lineMode);
 }
 
 std::string FormatClock(double hours) {

@@ -6,8 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "chart/chart_context.h"
 #include "platform/clock.h"
-#include "platform/graphics/graphics.h"
+#include "platform/graphics/canvas.h"
 
 namespace solunex::chart {
 
@@ -18,20 +19,20 @@ enum class ChartTextStyle {
   kIllumination,  // the Moon's illumination line
 };
 
-// Sets font, direction and size; on a failure closes the graphics screen and throws
-// GraphicsFailure with the graphics layer's reason.
-void SetTextStyle(platform::graphics::Font font, platform::graphics::TextDirection direction,
-                  int size);
+// Sets font, direction and size on the canvas; on a failure throws GraphicsFailure with
+// the graphics layer's reason (whoever opened the canvas closes it).
+void SetTextStyle(platform::graphics::Canvas& canvas, platform::graphics::Font font,
+                  platform::graphics::TextDirection direction, int size);
 
-// A chart style for the visit's screen class: font and size, the user scaling of the
+// A chart style for the context's screen class: font and size, the user scaling of the
 // small screen's size-0 fonts, and its justification (centred unless it says left,
 // always top).
-void UseTextStyle(ChartTextStyle style);
+void UseTextStyle(ChartContext& chart, ChartTextStyle style);
 
 // Writes code-page-437 text at (x, y) in the current colour, style and justification,
 // always in copy mode: the chart's texts, bitmap and stroked, are never exclusive-or,
 // whatever mode its lines are being drawn in. That mode is in force again afterwards.
-void WriteChartText(int x, int y, std::string_view text);
+void WriteChartText(ChartContext& chart, int x, int y, std::string_view text);
 
 // An event time in the bars: "%2d:%02d" of the hour and the minutes rounded to whole
 // minutes, 59.5 minutes and more carrying into the next hour (24 becomes 0).

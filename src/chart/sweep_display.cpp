@@ -7,8 +7,6 @@
 #include "chart/chart_colours.h"
 #include "chart/chart_messages.h"
 #include "chart/chart_text.h"
-#include "chart/chart_visit.h"
-#include "platform/graphics/graphics.h"
 
 namespace solunex::chart {
 namespace {
@@ -23,154 +21,156 @@ constexpr int kLastMoonStartWithSetTime = 559;
 constexpr int kFirstMidnightLineColumn = 51;
 
 // The tide pixel value on this screen, at the drawn zero line.
-int TideScreenY(int tidePixel) {
-  return tidePixel * TheChartVisit().maxY / 480 + ZeroLine();
+int TideScreenY(const ChartContext& chart, int tidePixel) {
+  return tidePixel * chart.maxY / 480 + chart.ZeroLine();
 }
 
-void Column(int k) {
+void Column(ChartContext& chart, int k) {
   assert(k >= 0 && k < core::kChartColumns);
-  const predict::ColumnClock& clock = VisitPrediction().clocks[static_cast<std::size_t>(k)];
+  const predict::ColumnClock& clock = chart.Drawn().clocks[static_cast<std::size_t>(k)];
   const std::string text = ColumnClockText(clock.hour, clock.minute);
-  ClockText& slot = TheChartVisit().clockTexts[static_cast<std::size_t>(k)];
+  ClockText& slot = chart.clockTexts[static_cast<std::size_t>(k)];
   assert(text.size() < slot.size());
   std::memcpy(slot.data(), text.c_str(), text.size() + 1);
-  PollForBreak();
+  chart.pacer.Poll();
 }
 
-void FlowLine(int k, int tidePixel) {
-  gfx::SetColour(colour::kLightBlue);
-  gfx::DrawLine(k, TideScreenY(tidePixel), k, Layout().curveBaseline);
+void FlowLine(ChartContext& chart, int k, int tidePixel) {
+  chart.canvas.SetColour(colour::kLightBlue);
+  chart.canvas.DrawLine(k, TideScreenY(chart, tidePixel), k, chart.layout.curveBaseline);
 }
 
-void TideTurn(int turnColumn) {
-  gfx::SetColour(colour::kWhite);
-  gfx::DrawLine(turnColumn, Layout().turnTickTop, turnColumn, Layout().plotTop);
+void TideTurn(ChartContext& chart, int turnColumn) {
+  chart.canvas.SetColour(colour::kWhite);
+  chart.canvas.DrawLine(turnColumn, chart.layout.turnTickTop, turnColumn, chart.layout.plotTop);
 }
 
-void TideDot(int k, int tidePixel) {
-  gfx::PutPixel(k, TideScreenY(tidePixel), colour::kLightBlue);
+void TideDot(ChartContext& chart, int k, int tidePixel) {
+  chart.canvas.PutPixel(k, TideScreenY(chart, tidePixel), colour::kLightBlue);
 }
 
-void HourTick(int k, bool longTick) {
-  const ChartLayout& layout = Layout();
-  gfx::DrawLine(k, layout.hourTickTop, k,
-                longTick ? layout.longTickBottom : layout.shortTickBottom);
+void HourTick(ChartContext& chart, int k, bool longTick) {
+  const ChartLayout& layout = chart.layout;
+  chart.canvas.DrawLine(k, layout.hourTickTop, k,
+                        longTick ? layout.longTickBottom : layout.shortTickBottom);
 }
 
-void HourMark(int k, int hour, int dayIndex, const std::array<std::string, 4>& dayLabels) {
-  const ChartLayout& layout = Layout();
-  gfx::SetWriteMode(gfx::WriteMode::kCopy);
-  gfx::SetColour(colour::kYellow);
+void HourMark(ChartContext& chart, int k, int hour, int dayIndex,
+              const std::array<std::string, 4>& dayLabels) {
+  const ChartLayout& layout = chart.layout;
+  chart.canvas.SetWriteMode(gfx::WriteMode::kCopy);
+  chart.canvas.SetColour(colour::kYellow);
   switch (hour) {
     case 0:
-      UseTextStyle(ChartTextStyle::kDayLabel);
+      UseTextStyle(chart, ChartTextStyle::kDayLabel);
       assert(dayIndex >= 0 && dayIndex < static_cast<int>(dayLabels.size()));
-      gfx::WriteText(k + 35, layout.messageBottom, dayLabels[static_cast<std::size_t>(dayIndex)]);
+      chart.canvas.WriteText(k + 35, layout.messageBottom,
+                             dayLabels[static_cast<std::size_t>(dayIndex)]);
       if (k >= kFirstMidnightLineColumn) {
-        gfx::SetLineStyle(gfx::LineStyle::kSolid, gfx::LineWidth::kThick);
-        gfx::DrawLine(k, layout.midnightLineTop, k, layout.curveBaseline);
-        gfx::SetLineStyle(gfx::LineStyle::kSolid, gfx::LineWidth::kNormal);
+        chart.canvas.SetLineStyle(gfx::LineStyle::kSolid, gfx::LineWidth::kThick);
+        chart.canvas.DrawLine(k, layout.midnightLineTop, k, layout.curveBaseline);
+        chart.canvas.SetLineStyle(gfx::LineStyle::kSolid, gfx::LineWidth::kNormal);
       }
-      UseTextStyle(ChartTextStyle::kBody);
-      gfx::WriteText(k, layout.longTickBottom, "M");
-      HourTick(k, false);
+      UseTextStyle(chart, ChartTextStyle::kBody);
+      chart.canvas.WriteText(k, layout.longTickBottom, "M");
+      HourTick(chart, k, false);
       break;
     case 12:
-      gfx::WriteText(k, layout.longTickBottom, "N");
-      HourTick(k, false);
+      chart.canvas.WriteText(k, layout.longTickBottom, "N");
+      HourTick(chart, k, false);
       break;
     case 8:
     case 20:
-      gfx::WriteText(k, layout.hourDigits, "8");
-      HourTick(k, true);
+      chart.canvas.WriteText(k, layout.hourDigits, "8");
+      HourTick(chart, k, true);
       break;
     case 4:
     case 16:
-      gfx::WriteText(k, layout.hourDigits, "4");
-      HourTick(k, true);
+      chart.canvas.WriteText(k, layout.hourDigits, "4");
+      HourTick(chart, k, true);
       break;
     default:
-      HourTick(k, false);
+      HourTick(chart, k, false);
       break;
   }
-  gfx::SetWriteMode(gfx::WriteMode::kExclusiveOr);
-  UseTextStyle(ChartTextStyle::kBody);
+  chart.canvas.SetWriteMode(gfx::WriteMode::kExclusiveOr);
+  UseTextStyle(chart, ChartTextStyle::kBody);
 }
 
-void MoonBar(int k) {
-  gfx::SetColour(colour::kYellow);
-  gfx::DrawLine(k, Layout().moonBarTop, k, Layout().moonBarBottom);
+void MoonBar(ChartContext& chart, int k) {
+  chart.canvas.SetColour(colour::kYellow);
+  chart.canvas.DrawLine(k, chart.layout.moonBarTop, k, chart.layout.moonBarBottom);
 }
 
-void MoonTimes(int start, int k, double moonrise, double moonset) {
-  const int y = Layout().moonTimes;
-  gfx::SetColour(colour::kBlack);
-  gfx::SetWriteMode(gfx::WriteMode::kCopy);
-  if (k >= kFirstColumnWithTimes) gfx::WriteText(start + 22, y, FormatClock(moonrise));
-  if (start <= kLastMoonStartWithSetTime)
-    gfx::WriteText(k - 24, y, FormatClock(moonset));
+void MoonTimes(ChartContext& chart, int start, int k, double moonrise, double moonset) {
+  const int y = chart.layout.moonTimes;
+  chart.canvas.SetColour(colour::kBlack);
+  chart.canvas.SetWriteMode(gfx::WriteMode::kCopy);
+  if (k >= kFirstColumnWithTimes) chart.canvas.WriteText(start + 22, y, FormatClock(moonrise));
+  if (start <= kLastMoonStartWithSetTime) chart.canvas.WriteText(k - 24, y, FormatClock(moonset));
 }
 
-void MoonCaptions(int start, int k) {
-  const int y = Layout().moonTimes;
-  gfx::SetColour(colour::kYellow);
-  gfx::WriteText(start - 22, y, "Rise");
-  gfx::WriteText(k + 16, y, "Set");
-  gfx::SetWriteMode(gfx::WriteMode::kExclusiveOr);
+void MoonCaptions(ChartContext& chart, int start, int k) {
+  const int y = chart.layout.moonTimes;
+  chart.canvas.SetColour(colour::kYellow);
+  chart.canvas.WriteText(start - 22, y, "Rise");
+  chart.canvas.WriteText(k + 16, y, "Set");
+  chart.canvas.SetWriteMode(gfx::WriteMode::kExclusiveOr);
 }
 
-void SunBar(int k) {
-  gfx::SetColour(colour::kLightRed);
-  gfx::DrawLine(k, Layout().sunBarTop, k, Layout().sunBarBottom);
+void SunBar(ChartContext& chart, int k) {
+  chart.canvas.SetColour(colour::kLightRed);
+  chart.canvas.DrawLine(k, chart.layout.sunBarTop, k, chart.layout.sunBarBottom);
 }
 
-void SunPeriodEnd(int start, int k, double sunrise, double sunset) {
+void SunPeriodEnd(ChartContext& chart, int start, int k, double sunrise, double sunset) {
   if (k < kFirstColumnWithTimes) return;
-  const int y = Layout().sunTimes;
-  gfx::SetColour(colour::kBlack);
-  gfx::SetWriteMode(gfx::WriteMode::kCopy);
-  gfx::WriteText(start + 16, y, FormatClock(sunrise));
-  gfx::WriteText(k - 24, y, FormatClock(sunset));
-  gfx::SetColour(colour::kLightRed);
-  gfx::WriteText(start - 26, y, "Rise");
-  gfx::WriteText(k + 16, y, "Set");
-  gfx::SetWriteMode(gfx::WriteMode::kExclusiveOr);
+  const int y = chart.layout.sunTimes;
+  chart.canvas.SetColour(colour::kBlack);
+  chart.canvas.SetWriteMode(gfx::WriteMode::kCopy);
+  chart.canvas.WriteText(start + 16, y, FormatClock(sunrise));
+  chart.canvas.WriteText(k - 24, y, FormatClock(sunset));
+  chart.canvas.SetColour(colour::kLightRed);
+  chart.canvas.WriteText(start - 26, y, "Rise");
+  chart.canvas.WriteText(k + 16, y, "Set");
+  chart.canvas.SetWriteMode(gfx::WriteMode::kExclusiveOr);
 }
 
 }  // namespace
 
-void DrawSweepStep(const predict::DisplayEvent& e, const std::array<std::string, 4>& dayLabels) {
+void DrawSweepStep(ChartContext& chart, const predict::DisplayEvent& e,
+                   const std::array<std::string, 4>& dayLabels) {
   using predict::DisplayStep;
   switch (e.step) {
     case DisplayStep::kColumn:
-      Column(e.column);
+      Column(chart, e.column);
       break;
     case DisplayStep::kFlowLine:
-      FlowLine(e.column, e.tidePixel);
+      FlowLine(chart, e.column, e.tidePixel);
       break;
     case DisplayStep::kTideTurn:
-      TideTurn(e.column);
+      TideTurn(chart, e.column);
       break;
     case DisplayStep::kTideDot:
-      TideDot(e.column, e.tidePixel);
+      TideDot(chart, e.column, e.tidePixel);
       break;
     case DisplayStep::kHourMark:
-      HourMark(e.column, e.hour, e.dayIndex, dayLabels);
+      HourMark(chart, e.column, e.hour, e.dayIndex, dayLabels);
       break;
     case DisplayStep::kMoonBar:
-      MoonBar(e.column);
+      MoonBar(chart, e.column);
       break;
     case DisplayStep::kMoonTimes:
-      MoonTimes(e.startColumn, e.column, e.riseHours, e.setHours);
+      MoonTimes(chart, e.startColumn, e.column, e.riseHours, e.setHours);
       break;
     case DisplayStep::kMoonCaptions:
-      MoonCaptions(e.startColumn, e.column);
+      MoonCaptions(chart, e.startColumn, e.column);
       break;
     case DisplayStep::kSunBar:
-      SunBar(e.column);
+      SunBar(chart, e.column);
       break;
     case DisplayStep::kSunPeriodEnd:
-      SunPeriodEnd(e.startColumn, e.column, e.riseHours, e.setHours);
+      SunPeriodEnd(chart, e.startColumn, e.column, e.riseHours, e.setHours);
       break;
     case DisplayStep::kAstronomyWorking:
     case DisplayStep::kSmoothingWorking:

@@ -6,13 +6,14 @@
 #include <array>
 #include <string>
 
+#include "chart/chart_context.h"
 #include "predict/activity_curve.h"
 
 namespace solunex::chart {
 
-// Draws one sweep step (not a "Working" toggle) for the visit in force (chart_visit.h),
-// with the day labels by day index; the graphics screen is open and in exclusive-or
-// mode, and each step leaves it so.
-void DrawSweepStep(const predict::DisplayEvent& event, const std::array<std::string, 4>& dayLabels);
+// Draws one sweep step (not a "Working" toggle) of the context's drawing, with the day
+// labels by day index; the canvas is in exclusive-or mode, and each step leaves it so.
+void DrawSweepStep(ChartContext& chart, const predict::DisplayEvent& event,
+                   const std::array<std::string, 4>& dayLabels);
 
 }  // namespace solunex::chart

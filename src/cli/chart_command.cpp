@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "locations/profile.h"
 #include "output/message_text.h"
 #include "platform/file_replace.h"
+#include "platform/graphics/canvas.h"
 #include "platform/graphics/framebuffer.h"
 #include "platform/png/png_writer.h"
 #include "printing/print_chart.h"
@@ -61,13 +63,13 @@ bool WriteDirectly(const std::string& path, const std::vector<std::uint8_t>& byt
   return true;
 }
 
-// The printer output of the chart on the screen for a model row, written to a file the
-// user named on the command line. A regular file (or a new one) takes it whole or not at
-// all (platform/file_replace.h), so a full disk leaves the old file as it was.
-bool WritePrinterOutput(const std::string& path, int modelRow, std::string& error) {
+// The printer output of a chart's picture for a model row, written to a file the user
+// named on the command line. A regular file (or a new one) takes it whole or not at all
+// (platform/file_replace.h), so a full disk leaves the old file as it was.
+bool WritePrinterOutput(const platform::graphics::Framebuffer& picture, const std::string& path,
+                        int modelRow, std::string& error) {
   std::vector<std::uint8_t> bytes;
-  if (!printing::PrintChartInMemory(platform::graphics::TheFramebuffer(), modelRow, bytes, error))
-    return false;
+  if (!printing::PrintChartInMemory(picture, modelRow, bytes, error)) return false;
   if (WrittenDirectly(path)) return WriteDirectly(path, bytes, error);
   const platform::ReplaceResult result = platform::ReplaceFile(
       path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
@@ -93,19 +95,22 @@ int RunChartCommand(const ChartOptions& options) {
     return UsageError("plot mode " + std::to_string(static_cast<int>(mode)) +
                       " needs a coastal tide station, not " +
                       output::QuotedForMessage(options.place));
+  // The chart is drawn off the screen, on a picture of its own.
+  const predict::ScreenClass screen = chart::DetectedScreenClass();
+  const auto picture = std::make_unique<platform::graphics::Framebuffer>();
+  platform::graphics::Canvas canvas(*picture, chart::ScreenModeOf(screen));
   try {
-    chart::RenderChart(predict::Predict(place, locations::DateOfSelection(s), mode,
-                                        chart::DetectedScreenClass()));
+    chart::RenderChart(canvas,
+                       predict::Predict(place, locations::DateOfSelection(s), mode, screen));
   } catch (const chart::GraphicsFailure& failure) {
     WriteOutput(failure.message);
     return kFailure;
   }
-  if (!options.pngFile.empty() &&
-      !platform::png::WritePng(platform::graphics::TheFramebuffer(), options.pngFile, error))
+  if (!options.pngFile.empty() && !platform::png::WritePng(*picture, options.pngFile, error))
     return Failure(error, options);
   if (!options.printFile.empty() &&
-      !WritePrinterOutput(options.printFile, options.modelRow.value_or(printing::PrinterModel()),
-                          error))
+      !WritePrinterOutput(*picture, options.printFile,
+                          options.modelRow.value_or(printing::PrinterModel()), error))
     return Failure(error, options);
   return 0;
 }

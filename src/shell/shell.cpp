@@ -5,11 +5,10 @@
 #include "calendar/date_dialog.h"
 #include "calendar/today.h"
 #include "chart/chart.h"
-#include "chart/chart_keys.h"
 #include "core/selection.h"
-#include "locations/place_of_selection.h"
 #include "locations/name_search.h"
 #include "locations/picker.h"
+#include "locations/place_of_selection.h"
 #include "locations/profile.h"
 #include "locations/special_editor.h"
 #include "platform/frontend.h"
@@ -82,7 +81,6 @@ void StartUp() {
 
   calendar::SetToday();
   ui::SetStatusPainter(&ShowStatus);
-  chart::SetChartPrinting({&printing::PrinterStatusMessage, &printing::PrintChart});
   ShowStatus();
 }
 
@@ -92,7 +90,8 @@ void ShowChartItem() {
   const ui::CellBuffer textScreen = ui::SaveScreen();
   try {
     const core::Selection& selection = core::TheSelection();
-    chart::ShowChart(locations::PlaceOfSelection(selection), locations::DateOfSelection(selection));
+    chart::ShowChart(locations::PlaceOfSelection(selection), locations::DateOfSelection(selection),
+                     {&printing::PrinterStatusMessage, &printing::PrintChart});
   } catch (const chart::ChartBreak&) {
     // The chart has closed graphics; the main menu comes back as after leaving it.
   } catch (const chart::GraphicsFailure& failure) {
@@ -158,7 +157,6 @@ ShellOutcome Exit() {
   ui::ResetWindows();
   ui::ResetMenus();
   ui::SetStatusPainter(nullptr);
-  chart::SetChartPrinting({});
 
   ShellOutcome outcome;
   if (state.exitCode == kGraphicsFailed) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,7 +12,6 @@
 #include "chart/chart_drawing.h"
 #include "chart/chart_fixture.h"
 #include "chart/chart_text.h"
-#include "chart/chart_visit.h"
 #include "chart/sweep_display.h"
 #include "chart/value_labels.h"
 #include "core/selection.h"
@@ -139,17 +139,15 @@ std::vector<AxisText> AxisTexts(PlotMode mode, ScreenMode screen) {
 
 // The pixels a text inks, drawn alone on a blank screen of the mode in the axis style.
 std::vector<std::pair<int, int>> InkOf(const AxisText& text, ScreenMode screen) {
-  gfx::SetDetectedMode(screen);
-  EXPECT_EQ(gfx::OpenGraphics(), gfx::GraphicsStatus::kOk);
-  StartVisit();
-  UseTextStyle(ChartTextStyle::kBody);
-  gfx::SetTextJustify(gfx::HorizontalJustify::kLeft, gfx::VerticalJustify::kTop);
-  gfx::WriteText(text.x, text.y, text.text);
+  const auto sheet = std::make_unique<Sheet>(screen);
+  gfx::Canvas& canvas = sheet->canvas;
+  UseTextStyle(sheet->chart, ChartTextStyle::kBody);
+  canvas.SetTextJustify(gfx::HorizontalJustify::kLeft, gfx::VerticalJustify::kTop);
+  canvas.WriteText(text.x, text.y, text.text);
   std::vector<std::pair<int, int>> ink;
-  for (int y = 0; y <= gfx::MaxY(); ++y)
-    for (int x = 0; x <= gfx::MaxX(); ++x)
-      if (gfx::GetPixel(x, y) != 0) ink.push_back({x, y});
-  gfx::CloseGraphics();
+  for (int y = 0; y <= canvas.MaxY(); ++y)
+    for (int x = 0; x <= canvas.MaxX(); ++x)
+      if (canvas.GetPixel(x, y) != 0) ink.push_back({x, y});
   return ink;
 }
 
@@ -207,22 +205,23 @@ TEST_F(ChartTest, AxisTextsAreInkedInTheirColourOnly) {
 }
 
 // Pixels of a colour in a rectangle of the screen.
-int CountColour(int colour, int left, int right, int top, int bottom) {
+int CountColour(const gfx::Canvas& canvas, int colour, int left, int right, int top, int bottom) {
   int count = 0;
   for (int y = top; y <= bottom; ++y)
-    for (int x = left; x <= right; ++x) count += gfx::GetPixel(x, y) == colour;
+    for (int x = left; x <= right; ++x) count += canvas.GetPixel(x, y) == colour;
   return count;
 }
 
 TEST_F(ChartTest, PeriodTimesOnlyAfterColumnEightyAndMoonSetsBeforeFiveSixty) {
-  ASSERT_EQ(gfx::OpenGraphics(), gfx::GraphicsStatus::kOk);
-  StartVisit();
-  UseTextStyle(ChartTextStyle::kBody);  // as the sweep finds it
+  const auto sheet = std::make_unique<Sheet>();
+  ChartContext& chart = sheet->chart;
+  gfx::Canvas& canvas = sheet->canvas;
+  UseTextStyle(chart, ChartTextStyle::kBody);  // as the sweep finds it
   // Every day: sunrise 5:15, sunset 20:30, moonrise 7:45, moonset 19:30.
   const std::array<std::string, 4> dayLabels;
-  const auto step = [&dayLabels](DisplayEvent event) { DrawSweepStep(event, dayLabels); };
+  const auto step = [&](DisplayEvent event) { DrawSweepStep(chart, event, dayLabels); };
   const auto bar = [&step](DisplayStep kind, int k) { step({.step = kind, .column = k}); };
-  const ChartLayout& layout = Layout();
+  const ChartLayout& layout = chart.layout;
   const struct {
     int start, end;
     bool riseTime, setTime;
@@ -231,8 +230,8 @@ TEST_F(ChartTest, PeriodTimesOnlyAfterColumnEightyAndMoonSetsBeforeFiveSixty) {
       {559, 638, true, true}, {560, 638, true, false},
   };
   for (const auto& c : moonCases) {
-    gfx::ClearScreen();
-    gfx::SetWriteMode(gfx::WriteMode::kExclusiveOr);
+    canvas.Clear();
+    canvas.SetWriteMode(gfx::WriteMode::kExclusiveOr);
     for (int k = c.start; k < c.end; ++k) bar(DisplayStep::kMoonBar, k);
     step({.step = DisplayStep::kMoonTimes,
           .column = c.end,
@@ -244,16 +243,16 @@ TEST_F(ChartTest, PeriodTimesOnlyAfterColumnEightyAndMoonSetsBeforeFiveSixty) {
     step({.step = DisplayStep::kMoonCaptions, .column = c.end, .startColumn = c.start});
     // Times in black inside the bar: the rise after its start, the set before its end.
     const int top = layout.moonTimes, bottom = layout.moonBarBottom;
-    EXPECT_EQ(CountColour(0, c.start + 10, c.start + 30, top, bottom) > 0, c.riseTime) << c.start;
-    EXPECT_EQ(CountColour(0, c.end - 34, c.end - 14, top, bottom) > 0, c.setTime) << c.end;
+    EXPECT_EQ(CountColour(canvas, 0, c.start + 10, c.start + 30, top, bottom) > 0, c.riseTime) << c.start;
+    EXPECT_EQ(CountColour(canvas, 0, c.end - 34, c.end - 14, top, bottom) > 0, c.setTime) << c.end;
     // "Set" in yellow after the period, always.
     if (c.end < 600) {
-      EXPECT_GT(CountColour(14, c.end + 5, c.end + 27, top, bottom), 0) << c.end;
+      EXPECT_GT(CountColour(canvas, 14, c.end + 5, c.end + 27, top, bottom), 0) << c.end;
     }
   }
   for (const int end : {80, 81}) {
-    gfx::ClearScreen();
-    gfx::SetWriteMode(gfx::WriteMode::kExclusiveOr);
+    canvas.Clear();
+    canvas.SetWriteMode(gfx::WriteMode::kExclusiveOr);
     for (int k = 100; k < 400; ++k) bar(DisplayStep::kSunBar, k);
     step({.step = DisplayStep::kSunPeriodEnd,
           .column = end,
@@ -263,7 +262,7 @@ TEST_F(ChartTest, PeriodTimesOnlyAfterColumnEightyAndMoonSetsBeforeFiveSixty) {
           .setHours = 20.5});
     // Only a period that ends after column 80 writes its times and captions.
     const int top = layout.sunTimes, bottom = layout.sunBarBottom;
-    EXPECT_EQ(CountColour(12, 0, 99, top, bottom) > 0, end > 80) << end;
+    EXPECT_EQ(CountColour(canvas, 12, 0, 99, top, bottom) > 0, end > 80) << end;
   }
 }
 
@@ -293,16 +292,14 @@ TEST_F(ChartTest, RedisplayDrawsOnlyItsPredictionAndRestartsTheTide) {
   const predict::Prediction elsewhere = SelectionPrediction(PlotMode::kTide);
   ASSERT_NE(elsewhere.eventInstants, tide.eventInstants);
   // 'T', 'T' as the visit redraws: the screen cleared, copy mode, a redisplay each.
-  ASSERT_EQ(gfx::OpenGraphics(), gfx::GraphicsStatus::kOk);
-  StartVisit();
+  const auto sheet = std::make_unique<Sheet>();
   for (const predict::Prediction* p : {&elsewhere, &legend, &tide}) {
-    gfx::ClearScreen();
-    gfx::SetWriteMode(gfx::WriteMode::kCopy);
-    DrawChartPicture(*p, true);
+    sheet->canvas.Clear();
+    sheet->canvas.SetWriteMode(gfx::WriteMode::kCopy);
+    DrawChartPicture(sheet->chart, *p, true);
   }
-  gfx::CloseGraphics();
   // The same bars, and the tide from its start again.
-  EXPECT_TRUE(std::memcmp(gfx::TheFramebuffer().pixels.data(), first.pixels.data(),
+  EXPECT_TRUE(std::memcmp(sheet->picture.pixels.data(), first.pixels.data(),
                           first.pixels.size()) == 0);
 }
 
@@ -323,15 +320,14 @@ TEST(ChartTexts, ClockTextsAndDayLabels) {
   EXPECT_EQ(DayLabel(day), "am Mon Jul 04 pm");
 }
 
-TEST_F(ChartTest, TextStyleFailureClosesGraphics) {
-  ASSERT_EQ(gfx::OpenGraphics(), gfx::GraphicsStatus::kOk);
+TEST_F(ChartTest, TextStyleFailureIsAGraphicsSystemError) {
+  const auto sheet = std::make_unique<Sheet>();
   try {
-    chart::SetTextStyle(gfx::Font::kTriplex, gfx::TextDirection::kHorizontal, 11);
+    chart::SetTextStyle(sheet->canvas, gfx::Font::kTriplex, gfx::TextDirection::kHorizontal, 11);
     ADD_FAILURE() << "no failure";
   } catch (const GraphicsFailure& failure) {
     EXPECT_EQ(failure.message, " Graphics System Error: Invalid text size\n");
   }
-  EXPECT_FALSE(gfx::GraphicsOpen());
 }
 
 class NoGraphicsFrontend final : public platform::Frontend {

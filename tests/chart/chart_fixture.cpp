@@ -1,6 +1,7 @@
 #include "chart/chart_fixture.h"
 
 #include "chart/chart.h"
+#include "platform/graphics/canvas.h"
 #include "core/location_database.h"
 #include "core/selection.h"
 #include "core/year_tables.h"
@@ -66,9 +67,9 @@ predict::Prediction SelectionPrediction(PlotMode mode, ScreenMode screen) {
                           mode, ClassOf(screen));
 }
 
-void ShowSelectionChart() {
+ChartVisitEnd ShowSelectionChart(const ChartPrinting& printing) {
   const core::Selection& s = core::TheSelection();
-  ShowChart(locations::PlaceOfSelection(s), locations::DateOfSelection(s));
+  return ShowChart(locations::PlaceOfSelection(s), locations::DateOfSelection(s), printing);
 }
 
 Framebuffer Render(PlotMode mode, ScreenMode screen) {
@@ -76,9 +77,10 @@ Framebuffer Render(PlotMode mode, ScreenMode screen) {
 }
 
 Framebuffer Render(const predict::Prediction& prediction) {
-  platform::graphics::SetDetectedMode(ModeOf(prediction.screen));
-  RenderChart(prediction);
-  return platform::graphics::TheFramebuffer();
+  Framebuffer picture;
+  platform::graphics::Canvas canvas(picture, ModeOf(prediction.screen));
+  RenderChart(canvas, prediction);
+  return picture;
 }
 
 int At(const Framebuffer& picture, int x, int y) {
@@ -98,15 +100,7 @@ ScreenClass ClassOf(ScreenMode screen) {
 }
 
 ScreenMode ModeOf(ScreenClass screenClass) {
-  switch (screenClass) {
-    case ScreenClass::kCga:
-      return ScreenMode::kCga;
-    case ScreenClass::kEga:
-      return ScreenMode::kEga;
-    case ScreenClass::kVga:
-      break;
-  }
-  return ScreenMode::kVga;
+  return ScreenModeOf(screenClass);
 }
 
 const ChartLayout& LayoutOf(ScreenMode screen) {

@@ -6,7 +6,10 @@
 
 #include <string_view>
 
+#include "chart/chart.h"
+#include "chart/chart_context.h"
 #include "chart/layout.h"
+#include "platform/graphics/canvas.h"
 #include "platform/graphics/framebuffer.h"
 #include "platform/graphics/graphics.h"
 #include "predict/prediction.h"
@@ -39,12 +42,23 @@ predict::Place SelectionPlace();
 // The prediction of the selection in force for the mode and screen.
 predict::Prediction SelectionPrediction(PlotMode mode, ScreenMode screen = ScreenMode::kVga);
 
-// A chart visit (keys and all) for the selection in force.
-void ShowSelectionChart();
+// A chart visit (keys and all) for the selection in force, printing with printing.
+ChartVisitEnd ShowSelectionChart(const ChartPrinting& printing = {});
+
+// A picture of its own, open in a mode, with a chart context over it that paces
+// nothing: for drawing steps of the chart alone, off the screen. Large: make it with
+// std::make_unique.
+struct Sheet {
+  explicit Sheet(ScreenMode mode = ScreenMode::kVga) : canvas(picture, mode), chart(canvas, pacer) {}
+  Framebuffer picture;
+  platform::graphics::Canvas canvas;
+  NoPacing pacer;
+  ChartContext chart;
+};
 
 // Draws one chart of the mode on a screen and returns its picture.
 Framebuffer Render(PlotMode mode, ScreenMode screen = ScreenMode::kVga);
-// Draws the prediction on the screen of its class and returns the picture.
+// Draws the prediction on a canvas of its own in the mode of its class and returns the picture.
 Framebuffer Render(const predict::Prediction& prediction);
 
 // The pixel (x, y) of a picture.

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
 
 #include "chart/chart.h"
 #include "chart/chart_drawing.h"
 #include "chart/chart_fixture.h"
 #include "chart/chart_text.h"
-#include "chart/chart_visit.h"
 #include "platform/frontend.h"
 #include "platform/headless_frontend.h"
 #include "platform/input.h"
@@ -31,11 +31,12 @@ struct Visit {
   Framebuffer picture;  // as at the last wait for a key
   std::vector<int> pauses;
   bool broke = false;
+  ChartVisitEnd end{PlotMode::kInlandLegend, 0};  // when the visit was left, not broken
 };
 
 // One chart visit as main-menu item C makes it, on a headless frontend; the script
 // runs out into Esc, which leaves.
-Visit RunChart(const std::string& keys) {
+Visit RunChart(const std::string& keys, const ChartPrinting& printing = {}) {
   const platform::KeyScript script = platform::ParseKeyScript(keys);
   EXPECT_EQ(script.error, "") << keys;
   platform::HeadlessFrontend frontend(script.events);
@@ -45,7 +46,7 @@ Visit RunChart(const std::string& keys) {
   ui::MouseInit(kShellMouseMask);
   Visit visit;
   try {
-    ShowSelectionChart();
+    visit.end = ShowSelectionChart(printing);
   } catch (const ChartBreak&) {
     visit.broke = true;
   } catch (const platform::QuitRequest&) {
@@ -75,13 +76,11 @@ std::vector<int> Readout(const Framebuffer& picture) {
 
 // The readout as it looks with a text in it.
 std::vector<int> ReadoutOf(const char* text) {
-  EXPECT_EQ(gfx::OpenGraphics(), gfx::GraphicsStatus::kOk);
-  StartVisit();
-  UseTextStyle(ChartTextStyle::kBody);
-  gfx::SetColour(15);
-  gfx::WriteText(gfx::MaxX() - 34, 18, text);
-  gfx::CloseGraphics();
-  return Readout(gfx::TheFramebuffer());
+  const auto sheet = std::make_unique<Sheet>();
+  UseTextStyle(sheet->chart, ChartTextStyle::kBody);
+  sheet->canvas.SetColour(15);
+  sheet->canvas.WriteText(sheet->canvas.MaxX() - 34, 18, text);
+  return Readout(sheet->picture);
 }
 
 bool Blank(const std::vector<int>& pixels) {
@@ -107,8 +106,7 @@ TEST_F(ChartTest, CursorKeysStopAtTheSweptColumns) {
       {Repeat("Ctrl+Left", 2) + Repeat("Ctrl+Right", 3), 628},
   };
   for (const auto& c : cases) {
-    RunChart(c.keys);
-    EXPECT_EQ(CursorColumn(), c.column) << c.keys;
+    EXPECT_EQ(RunChart(c.keys).end.cursorColumn, c.column) << c.keys;
   }
 }
 
@@ -141,7 +139,6 @@ TEST_F(ChartTest, ReadoutShowsTheClockOfTheCursorsColumn) {
   // Column 637 is 16:00 of the day before plus 636 x 6 minutes: 07:36 two days on.
   SetZone("EST5");
   const Visit standard = RunChart("Left");
-  EXPECT_STREQ(TheChartVisit().clockTexts[637].data(), "7:36");
   EXPECT_EQ(Readout(standard.picture), ReadoutOf("7:36"));
   SetZone("EST5EDT");
   EXPECT_EQ(Readout(RunChart("Left").picture), ReadoutOf("8:36"));
@@ -171,7 +168,7 @@ TEST_F(ChartTest, MouseMovesTheCursorOffTheChartAndBack) {
   };
   for (const auto& c : cases) {
     const Visit visit = RunChart("MouseMove 0 0 " + c.keys);
-    EXPECT_EQ(CursorColumn(), c.column) << c.keys;
+    EXPECT_EQ(visit.end.cursorColumn, c.column) << c.keys;
     if (c.readout) {
       EXPECT_EQ(Readout(visit.picture), ReadoutOf(c.readout)) << c.keys;
     } else {
@@ -181,9 +178,11 @@ TEST_F(ChartTest, MouseMovesTheCursorOffTheChartAndBack) {
 }
 
 TEST_F(ChartTest, CursorColumnHoldsAtSixteenBits) {
-  RunChart("");  // the cursor at 638
-  ASSERT_EQ(gfx::OpenGraphics(), gfx::GraphicsStatus::kOk);
-  StartVisit();
+  const auto sheet = std::make_unique<Sheet>();
+  ChartContext& chart = sheet->chart;
+  const predict::Prediction prediction = SelectionPrediction(PlotMode::kInlandLegend);
+  DrawChartPicture(chart, prediction, false);
+  EXPECT_EQ(chart.cursorColumn, 638);
   const struct {
     int n;
     int column;
@@ -192,17 +191,16 @@ TEST_F(ChartTest, CursorColumnHoldsAtSixteenBits) {
       {INT_MIN, -32768}, {INT_MIN, -32768}, {32768 + 5, 5},
   };
   for (const auto& step : steps) {
-    MoveCursor(step.n);
-    EXPECT_EQ(CursorColumn(), step.column) << step.n;
+    MoveCursor(chart, step.n);
+    EXPECT_EQ(chart.cursorColumn, step.column) << step.n;
   }
-  gfx::CloseGraphics();
 }
 
 TEST_F(ChartTest, AMouseButtonLeavesAndIsTaken) {
   for (const char* button : {"LeftUp", "RightUp", "MiddleUp"}) {
     const Visit visit = RunChart(std::string(button) + " T");  // 'T' is never read
     EXPECT_FALSE(visit.broke);
-    EXPECT_EQ(TheChartVisit().mode, PlotMode::kInlandLegend) << button;
+    EXPECT_EQ(visit.end.mode, PlotMode::kInlandLegend) << button;
     EXPECT_EQ(ui::MouseEventMask(), 0) << button;
   }
 }
@@ -229,7 +227,7 @@ bool CountPrint(const Framebuffer& screen, std::string& failure) {
 }
 
 TEST_F(ChartTest, PrintingRetriesWithPOrDownAndGoesOn) {
-  SetChartPrinting({&StatusMessage, &CountPrint});
+  const ChartPrinting printing{&StatusMessage, &CountPrint};
   const struct {
     std::string keys;
     int failures, printFailures;
@@ -252,10 +250,10 @@ TEST_F(ChartTest, PrintingRetriesWithPOrDownAndGoesOn) {
     statusChecks = prints = 0;
     failuresLeft = c.failures;
     printFailuresLeft = c.printFailures;
-    const Visit visit = RunChart(c.keys);
+    const Visit visit = RunChart(c.keys, printing);
     EXPECT_EQ(statusChecks, c.checks) << c.keys;
     EXPECT_EQ(prints, c.printed) << c.keys;
-    EXPECT_EQ(CursorColumn(), c.column) << c.keys;
+    EXPECT_EQ(visit.end.cursorColumn, c.column) << c.keys;
     // Each printer error blinks five times, then asks to correct it.
     const int errors = std::min(c.failures, c.checks);
     std::vector<int> expected = {500};  // the drawing's own pause
@@ -266,16 +264,16 @@ TEST_F(ChartTest, PrintingRetriesWithPOrDownAndGoesOn) {
     EXPECT_EQ(visit.pauses, expected) << c.keys;
     // A failed print's message stays in the band, in the messages' light red.
     int messagePixels = 0;
-    for (int y = Layout().messageTop; y <= Layout().messageBottom; ++y)
+    const ChartLayout& layout = LayoutOf(ScreenMode::kVga);
+    for (int y = layout.messageTop; y <= layout.messageBottom; ++y)
       for (int x = 0; x <= visit.picture.width - 1; ++x)
         messagePixels += visit.picture.At(x, y) == 12;
     EXPECT_EQ(messagePixels > 0, c.printFailures > 0) << c.keys;
   }
-  SetChartPrinting({});
   statusChecks = 0;
-  RunChart("P Left");  // no printer linked: nothing happens, the loop goes on
+  // No printer linked: nothing happens, the loop goes on.
+  EXPECT_EQ(RunChart("P Left").end.cursorColumn, 637);
   EXPECT_EQ(statusChecks, 0);
-  EXPECT_EQ(CursorColumn(), 637);
 }
 
 TEST_F(ChartTest, AnyNumberOfTogglesThenLeaving) {
@@ -292,13 +290,12 @@ TEST_F(ChartTest, AnyNumberOfTogglesThenLeaving) {
   for (const auto& c : cases) {
     const Visit visit = RunChart(c.keys);
     EXPECT_FALSE(visit.broke);
-    EXPECT_EQ(TheChartVisit().mode, c.mode) << c.keys;
+    EXPECT_EQ(visit.end.mode, c.mode) << c.keys;
     EXPECT_EQ(visit.pauses, std::vector<int>(static_cast<std::size_t>(c.drawings), 500)) << c.keys;
     EXPECT_FALSE(gfx::GraphicsOpen());
   }
   SelectInland("Hartford", "Hartford F-H");
-  RunChart("T");
-  EXPECT_EQ(TheChartVisit().mode, PlotMode::kInland);
+  EXPECT_EQ(RunChart("T").end.mode, PlotMode::kInland);
 }
 
 TEST_F(ChartTest, UserBreakLeavesWithGraphicsClosed) {
@@ -307,7 +304,6 @@ TEST_F(ChartTest, UserBreakLeavesWithGraphicsClosed) {
     EXPECT_TRUE(visit.broke) << keys;
     EXPECT_FALSE(gfx::GraphicsOpen()) << keys;
     EXPECT_FALSE(platform::BreakHandlerInstalled()) << keys;
-    EXPECT_FALSE(TheChartVisit().workingShown) << keys;
     // The menus' mouse scale is back: 8 pixels are 48 mickeys.
     int horizontal = 0, vertical = 0;
     ui::MouseMotion(horizontal, vertical);

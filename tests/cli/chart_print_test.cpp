@@ -6,10 +6,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "chart/chart.h"
 #include "cli/run_main.h"
+#include "core/selection.h"
+#include "locations/place_of_selection.h"
+#include "platform/graphics/canvas.h"
 #include "platform/graphics/framebuffer.h"
 #include "printing/print_chart.h"
 #include "support/file_size_limit.h"
@@ -26,13 +31,20 @@ std::vector<std::uint8_t> FileBytes(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// What the printing module makes of the chart now on the graphics screen.
-std::vector<std::uint8_t> PrintoutOfScreen(int modelRow) {
+// What the printing module makes of the chart of the selection the last command chose,
+// in its place's own plot mode on the VGA screen, drawn here on a canvas of the test's.
+std::vector<std::uint8_t> PrintoutOfChart(int modelRow) {
+  const core::Selection& s = core::TheSelection();
+  const predict::Place place = locations::PlaceOfSelection(s);
+  const predict::Prediction prediction =
+      predict::Predict(place, locations::DateOfSelection(s), predict::DefaultPlotMode(place),
+                       predict::ScreenClass::kVga);
+  const auto picture = std::make_unique<platform::graphics::Framebuffer>();
+  platform::graphics::Canvas canvas(*picture, platform::graphics::ScreenMode::kVga);
+  chart::RenderChart(canvas, prediction);
   std::vector<std::uint8_t> bytes;
   std::string failure;
-  EXPECT_TRUE(printing::PrintChartInMemory(platform::graphics::TheFramebuffer(), modelRow, bytes,
-                                           failure))
-      << failure;
+  EXPECT_TRUE(printing::PrintChartInMemory(*picture, modelRow, bytes, failure)) << failure;
   return bytes;
 }
 
@@ -48,7 +60,7 @@ TEST_F(ChartPrint, WritesTheChartsPrinterOutputForTheModelRow) {
     const auto outcome = RunMain({"chart", "--place", "Hartford, Hartford F-H", "--date", "06-20",
                                   "--print", "out.dat", "--model", std::to_string(row)});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
-    EXPECT_EQ(FileBytes("out.dat"), PrintoutOfScreen(row)) << row;
+    EXPECT_EQ(FileBytes("out.dat"), PrintoutOfChart(row)) << row;
   }
 }
 
@@ -58,7 +70,7 @@ TEST_F(ChartPrint, TheProfilesModelIsTheDefault) {
   const auto outcome =
       RunMain({"chart", "--place", "A A A", "--date", "01-01", "--print", "out.dat"});
   ASSERT_EQ(outcome.status, 0) << outcome.err;
-  EXPECT_EQ(FileBytes("out.dat"), PrintoutOfScreen(56));
+  EXPECT_EQ(FileBytes("out.dat"), PrintoutOfChart(56));
 }
 
 TEST_F(ChartPrint, RefusalsAndFailures) {
@@ -113,7 +125,7 @@ TEST_F(ChartPrint, ALinkedFileIsReplacedWhereItLivesWithItsMode) {
   const auto outcome = RunMain(PrintTo("out.dat"));
   ASSERT_EQ(outcome.status, 0) << outcome.err;
   EXPECT_TRUE(fs::is_symlink("out.dat"));
-  EXPECT_EQ(FileBytes("elsewhere/out.dat"), PrintoutOfScreen(46));
+  EXPECT_EQ(FileBytes("elsewhere/out.dat"), PrintoutOfChart(46));
   EXPECT_EQ(fs::status("elsewhere/out.dat").permissions(), fs::perms(0640));
   EXPECT_EQ(std::distance(fs::directory_iterator("elsewhere"), fs::directory_iterator()), 1);
 }
@@ -123,7 +135,7 @@ TEST_F(ChartPrint, StandardOutputIsWrittenDirectly) {
   // must take the bytes, not be replaced.
   const auto outcome = RunMain(PrintTo("/dev/stdout"));
   ASSERT_EQ(outcome.status, 0) << outcome.err;
-  const std::vector<std::uint8_t> expected = PrintoutOfScreen(46);
+  const std::vector<std::uint8_t> expected = PrintoutOfChart(46);
   EXPECT_EQ(outcome.out, std::string(expected.begin(), expected.end()));
 }
 

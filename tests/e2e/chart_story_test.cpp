@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <deque>
 #include <fstream>
+#include <memory>
 
 #include "chart/chart.h"
 #include "core/selection.h"
 #include "e2e/headless_run.h"
 #include "locations/place_of_selection.h"
+#include "platform/graphics/canvas.h"
 #include "platform/frontend.h"
 #include "platform/input.h"
 #include "platform/keys.h"
@@ -93,13 +95,16 @@ TEST(ChartStory, CoastalStationShowsItsTideAndTheLegendAfterT) {
   ExpectSameTextScreen(legend.screens.front(), legend.screens.back());
 }
 
-// Draws the inland chart of the selection in force, as item C draws it, without keys.
-void RenderSelectionChart() {
+// The inland chart of the selection in force, as item C draws it, without keys.
+std::unique_ptr<platform::graphics::Framebuffer> RenderSelectionChart() {
   const core::Selection& s = core::TheSelection();
-  chart::RenderChart(predict::Predict(locations::PlaceOfSelection(s),
-                                      locations::DateOfSelection(s),
-                                      predict::PlotMode::kInlandLegend,
-                                      chart::DetectedScreenClass()));
+  auto picture = std::make_unique<platform::graphics::Framebuffer>();
+  const predict::ScreenClass screen = chart::DetectedScreenClass();
+  platform::graphics::Canvas canvas(*picture, chart::ScreenModeOf(screen));
+  chart::RenderChart(canvas, predict::Predict(locations::PlaceOfSelection(s),
+                                              locations::DateOfSelection(s),
+                                              predict::PlotMode::kInlandLegend, screen));
+  return picture;
 }
 
 // Pixels of two pictures that differ, outside one column.
@@ -119,12 +124,10 @@ TEST(ChartStory, TheChartOfAnotherYearIsThatYearsChart) {
   EXPECT_TRUE(run.screens.front().Contains("Predictions for Aqua Vista on March 7, 2026"));
   // Item C drew what the chart of 7 March 2026 is, but for the cursor line at 638; the
   // chart of 7 March 1994 differs (title, weekdays, Sun and Moon).
-  RenderSelectionChart();
-  const platform::graphics::Framebuffer of2026 = platform::graphics::TheFramebuffer();
-  EXPECT_EQ(DifferentPixels(*run.lastPicture, of2026, 638), 0);
+  const auto of2026 = RenderSelectionChart();
+  EXPECT_EQ(DifferentPixels(*run.lastPicture, *of2026, 638), 0);
   core::TheSelection().year = core::kPredictionYear;
-  RenderSelectionChart();
-  EXPECT_GT(DifferentPixels(of2026, platform::graphics::TheFramebuffer(), 638), 1000);
+  EXPECT_GT(DifferentPixels(*of2026, *RenderSelectionChart(), 638), 1000);
 }
 
 TEST(ChartStory, BreakInTheChartReturnsToTheMenu) {
