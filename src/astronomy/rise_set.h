@@ -51,7 +51,7 @@ struct EventSearch {
   float lastLunarParallax = 0.0f;  // radians, from the latest Moon position
   FrameCache frames;
   WorkingToggle toggleWorking;
-  // Tracks of the Sun and the Moon over the days searched, when the caller built them:
+  // Tracks of the Sun and the Moon over the day searched, when the caller built them:
   // a position they give stands in for the exact one.
   std::optional<SunTrack> sunTrack;
   std::optional<MoonTrack> moonTrack;
