@@ -58,21 +58,24 @@ double MeanObliquity(DayNumber d) {
 EclipticFrame EclipticFrameAt(DayNumber d) {
   EclipticFrame frame;
   frame.nutation = Nutation(d);
-  const double trueObliquity = MeanObliquity(d) + frame.nutation.obliquity;
-  frame.sinObliquity = std::sin(trueObliquity);
-  frame.cosObliquity = std::cos(trueObliquity);
+  frame.obliquity = MeanObliquity(d) + frame.nutation.obliquity;
+  frame.sinObliquity = std::sin(frame.obliquity);
+  frame.cosObliquity = std::cos(frame.obliquity);
   return frame;
 }
 
 const EclipticFrame& FrameCache::At(DayNumber d) {
   const DayNumber midnight = MidnightOf(d);
-  if (!valid_ || midnight != day_) {
-    frame_ = EclipticFrameAt(midnight + 0.5);
-    day_ = midnight;
-    valid_ = true;
-    ++evaluations_;
+  for (std::size_t i = 0; i < count_; ++i) {
+    if (days_[i].midnight == midnight) return days_[i].frame;
   }
-  return frame_;
+  Day& day = days_[next_];
+  day.midnight = midnight;
+  day.frame = EclipticFrameAt(midnight + 0.5);
+  next_ = (next_ + 1) % kDays;
+  if (count_ < kDays) ++count_;
+  ++evaluations_;
+  return day.frame;
 }
 
 Equatorial EclipticToEquatorial(const EclipticFrame& frame, double latitude, double longitude) {

@@ -2,6 +2,8 @@
 // and the conversion from ecliptic to equatorial coordinates with them.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "astronomy/time_scale.h"
@@ -27,26 +29,34 @@ double MeanObliquity(DayNumber d);
 // of the true obliquity (mean obliquity plus nutation in obliquity).
 struct EclipticFrame {
   NutationAngles nutation;
+  double obliquity = 0.0;  // true obliquity, radians
   double sinObliquity = 0.0;
   double cosObliquity = 1.0;
 };
 
 EclipticFrame EclipticFrameAt(DayNumber d);
 
-// The frame of the UT day of the last day number asked for, taken at its 12h UT: kept by
-// one computation so that its positions on one day sum the nutation and obliquity
-// once. Within half a day of 12h the nutation in longitude moves by less than 0.08 seconds
-// of arc, in obliquity by less than 0.04: a rise or set by hundredths of a second.
+// The frames of the UT days asked for, each taken at its day's 12h UT: kept by one
+// computation so that its positions on one day sum the nutation and obliquity once.
+// Within half a day of 12h the nutation in longitude moves by less than 0.08 seconds of
+// arc, in obliquity by less than 0.04: a rise or set by hundredths of a second. It keeps
+// the last kDays days asked for; an older one is computed again when asked.
 class FrameCache {
  public:
+  static constexpr std::size_t kDays = 8;
+
   const EclipticFrame& At(DayNumber d);
   // How many frames this cache has computed.
   std::int64_t Evaluations() const { return evaluations_; }
 
  private:
-  bool valid_ = false;
-  DayNumber day_ = 0.0;  // the 0h UT of the frame's day
-  EclipticFrame frame_;
+  struct Day {
+    DayNumber midnight = 0.0;  // the 0h UT of the frame's day
+    EclipticFrame frame;
+  };
+  std::array<Day, kDays> days_{};
+  std::size_t count_ = 0;  // days held, up to kDays
+  std::size_t next_ = 0;   // the slot the next new day takes
   std::int64_t evaluations_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "astronomy/four_days.h"
 
+#include <algorithm>
+
 #include "astronomy/angles.h"
 #include "astronomy/coordinates.h"
 #include "astronomy/illumination.h"
@@ -18,34 +20,74 @@ Observer ObserverOf(const core::Selection& selection) {
                     Radians(-PackedDegrees(selection.longitude)));
 }
 
+namespace {
+
+// The clock of each of the four days: daylight time is applied at most once and taken
+// back at most once in a run. `daylightAt` is asked of each day's instant, and of the
+// instant a day after the last.
+std::array<double, 4> ZoneHoursOfDays(std::int16_t timeZone, std::int64_t instantUtc,
+                                      DaylightTest daylightAt) {
+  std::array<double, 4> zones{};
+  double zoneHours = timeZone;
+  bool daylight = daylightAt(instantUtc);
+  bool daylightApplied = false;
+  bool daylightEnded = false;
+  for (double& zone : zones) {
+    if (daylight && !daylightApplied && !daylightEnded) {
+      daylightApplied = true;
+      zoneHours -= 1.0;
+    }
+    if (daylightApplied && !daylight && !daylightEnded) {
+      daylightEnded = true;
+      zoneHours += 1.0;
+    }
+    zone = zoneHours;
+    instantUtc += 86400;
+    daylight = daylightAt(instantUtc);
+  }
+  return zones;
+}
+
+// The illumination at d from the tracks' ecliptic positions.
+double IlluminationAt(const EventSearch& search, DayNumber d) {
+  const TrackedEcliptic moon = search.moonTrack->EclipticAt(d);
+  return IlluminationOf(d, moon.longitude, moon.latitude, search.sunTrack->EclipticAt(d).longitude);
+}
+
+// The tracks of the Sun and the Moon over the search's day: every position of its
+// searches lies within half a day of the day's noon, and the illumination is taken at
+// the day's base. They depend on the day alone, so a day's results are the same in every
+// run that holds it.
+void BuildDayTracks(EventSearch& search) {
+  const DayNumber noon = LocalNoon(search.dayBase, search.zoneHours);
+  const DayNumber first = std::min(noon - 0.5, search.dayBase);
+  const DayNumber last = std::max(noon + 0.5, search.dayBase);
+  const EclipticFrame& frame = search.frames.At(noon);
+  search.sunTrack = SunTrack::Build(TrackedBody::kSun, search.observer, first, last, frame);
+  search.moonTrack = MoonTrack::Build(TrackedBody::kMoon, search.observer, first, last, frame);
+}
+
+}  // namespace
+
 FourDays ComputeFourDays(const core::Selection& selection, std::int64_t instantUtc,
                          DaylightTest daylightAt, const WorkingToggle& toggleWorking) {
   FourDays days;
   EventSearch search;
   search.toggleWorking = toggleWorking;
-  bool daylight = daylightAt(instantUtc);
-  search.zoneHours = selection.timeZone;
-  bool daylightApplied = false;
-  bool daylightEnded = false;
   search.observer = ObserverOf(selection);
+  const std::array<double, 4> zones = ZoneHoursOfDays(selection.timeZone, instantUtc, daylightAt);
 
   // 14h24 UT of the day before the selected date: for every zone from nine hours east
   // westward, the local noon the search derives from it falls on that day.
   const DayNumber selectedMidnight = DayNumberFromDate(
       static_cast<std::int16_t>(selection.month + 1), selection.day, selection.year);
-  search.dayBase = selectedMidnight - 0.4;
+  const DayNumber firstBase = selectedMidnight - 0.4;
 
+  search.dayBase = firstBase;
   for (std::size_t k = 0; k < 4; ++k) {
-    days.illumination[k] = static_cast<float>(IlluminationPercent(search.dayBase));
-    // Daylight time is applied at most once and taken back at most once in a run.
-    if (daylight && !daylightApplied && !daylightEnded) {
-      daylightApplied = true;
-      search.zoneHours -= 1.0;
-    }
-    if (daylightApplied && !daylight && !daylightEnded) {
-      daylightEnded = true;
-      search.zoneHours += 1.0;
-    }
+    search.zoneHours = zones[k];
+    BuildDayTracks(search);
+    days.illumination[k] = static_cast<float>(IlluminationAt(search, search.dayBase));
 
     search.bodyCode = kSunBody;
     FindRiseSet(search);
@@ -61,8 +103,6 @@ FourDays ComputeFourDays(const core::Selection& selection, std::int64_t instantU
     days.outcomes[k].moon = search.outcome;
     days.outcomes[k].zoneHours = search.zoneHours;
 
-    instantUtc += 86400;
-    daylight = daylightAt(instantUtc);
     search.dayBase += 1.0;
   }
   return days;

@@ -11,12 +11,15 @@ namespace solunex::astronomy {
 
 double IlluminationPercent(DayNumber d) {
   const MoonEcliptic moon = MoonPosition(d);
-  double moonLongitude = moon.longitude + Nutation(d).longitude;
+  return IlluminationOf(d, moon.longitude, moon.latitude, SunLongitude(d));
+}
+
+double IlluminationOf(DayNumber d, double moonLongitude, double moonLatitude, double sunLongitude) {
+  moonLongitude += Nutation(d).longitude;
   WrapToRange(moonLongitude, kTwoPi);
   // The Sun's geometric longitude: no nutation, no aberration.
-  double sunLongitude = SunLongitude(d);
   WrapToRange(sunLongitude, kTwoPi);
-  return ElongationPercent(moonLongitude, moon.latitude, sunLongitude);
+  return ElongationPercent(moonLongitude, moonLatitude, sunLongitude);
 }
 
 double ElongationPercent(double moonLongitude, double moonLatitude, double sunLongitude) {

@@ -10,6 +10,10 @@ namespace solunex::astronomy {
 // and waning Moons at equal angles give equal values.
 double IlluminationPercent(DayNumber d);
 
+// The same from the Moon's ecliptic longitude and latitude of MoonPosition and the Sun's
+// geometric longitude at d (radians; the longitudes need not be wrapped).
+double IlluminationOf(DayNumber d, double moonLongitude, double moonLatitude, double sunLongitude);
+
 // The percentage for the Moon's ecliptic longitude and latitude and the Sun's longitude
 // (radians).
 double ElongationPercent(double moonLongitude, double moonLatitude, double sunLongitude);

@@ -171,7 +171,10 @@ MoonEcliptic MoonPosition(DayNumber d) {
 }
 
 MoonEquatorial ApparentMoon(DayNumber d, const EclipticFrame& frame) {
-  const MoonEcliptic ecliptic = MoonPosition(d);
+  return ApparentMoonOf(MoonPosition(d), frame);
+}
+
+MoonEquatorial ApparentMoonOf(const MoonEcliptic& ecliptic, const EclipticFrame& frame) {
   // Nutation in longitude only, left unwrapped like the Sun's apparent longitude.
   const double longitude = ecliptic.longitude + frame.nutation.longitude;
   const Equatorial equatorial = EclipticToEquatorial(frame, ecliptic.latitude, longitude);

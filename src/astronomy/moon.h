@@ -23,5 +23,7 @@ MoonEcliptic MoonPosition(DayNumber d);
 // Right ascension and declination at d with the nutation in longitude and the obliquity
 // of `frame` (the frame of d or of its UT day); no aberration.
 MoonEquatorial ApparentMoon(DayNumber d, const EclipticFrame& frame);
+// The same for the Moon's ecliptic position at d.
+MoonEquatorial ApparentMoonOf(const MoonEcliptic& ecliptic, const EclipticFrame& frame);
 
 }  // namespace solunex::astronomy

@@ -10,8 +10,6 @@
 namespace solunex::astronomy {
 namespace {
 
-constexpr double kVerticalShift = 0.01454441043328608;  // 50 minutes of arc
-constexpr double kMoonSemidiameterFactor = 0.27249;
 constexpr double kSolarPerSidereal = 0.9972695677;
 constexpr double kSiderealDayHours = 23.9344696248;       // 24 x kSolarPerSidereal
 constexpr double kSiderealDayShortfall = 0.0655303752;    // 24 - kSiderealDayHours
@@ -40,44 +38,46 @@ void StoreRefined(EventSearch& search, double& time, double missing, std::int16_
   if (search.bodyCode == kSunBody && SunOutOfDay(time)) search.outcome |= outOfDay;
 }
 
-}  // namespace
-
-Observer ObserverAt(double northLatitude, double eastLongitude) {
-  return {northLatitude, eastLongitude, std::sin(northLatitude), std::cos(northLatitude)};
+// The search's body at d from its track, when it has one that gives the position.
+std::optional<TrackedCrossing> TrackedCrossingAt(EventSearch& search, DayNumber d) {
+  if (search.bodyCode == kSunBody && search.sunTrack) {
+    return search.sunTrack->CrossingAt(d, search.frames.At(d));
+  }
+  if (search.bodyCode == kMoonBody && search.moonTrack) {
+    return search.moonTrack->CrossingAt(d, search.frames.At(d));
+  }
+  return std::nullopt;
 }
+
+}  // namespace
 
 RiseSetSiderealTimes RiseSetSidereal(double ra, double dec, const Observer& observer,
                                      double verticalShift) {
-  const double sinLatitude = observer.sinLatitude;
-  const double cosLatitude = observer.cosLatitude;
+  const HorizonCircle circle = HorizonCircleOf(dec, observer, verticalShift);
   RiseSetSiderealTimes times;
-  const double cosDec = std::cos(dec);
-  if (std::fabs(cosDec * cosLatitude) < 1e-10) {
-    times.status = HorizonCrossing::kUndefined;
-    return times;
-  }
-  const double x = std::clamp(sinLatitude / cosDec, -1.0, 1.0);
-  const double psi = std::acos(x);
-  const double hourShift = verticalShift * std::sin(psi);
-  const double shiftedDec = dec + verticalShift * x;
-  const double c = -sinLatitude * std::tan(shiftedDec) / cosLatitude;
-  if (c < -1.0) {
-    times.status = HorizonCrossing::kStaysAbove;
-    return times;
-  }
-  if (c > 1.0) {
-    times.status = HorizonCrossing::kStaysBelow;
-    return times;
-  }
-  const double hourAngle = std::acos(c) + hourShift;
-  times.rise = Degrees(ra - hourAngle) / 15.0 + 24.0;
+  times.status = circle.status;
+  if (circle.status != HorizonCrossing::kRisesAndSets) return times;
+  times.rise = Degrees(ra - circle.hourAngle) / 15.0 + 24.0;
   WrapToRange(times.rise, 24.0);
-  times.set = Degrees(ra + hourAngle) / 15.0;
+  times.set = Degrees(ra + circle.hourAngle) / 15.0;
   WrapToRange(times.set, 24.0);
   return times;
 }
 
+DayNumber LocalNoon(DayNumber dayBase, double zoneHours) {
+  return MidnightOf(dayBase - zoneHours / 24.0) + (12.0 + zoneHours) / 24.0;
+}
+
 void BodyAt(EventSearch& search, DayNumber d) {
+  const std::optional<TrackedCrossing> crossing = TrackedCrossingAt(search, d);
+  if (crossing) {
+    search.riseSetStatus = HorizonCrossing::kRisesAndSets;
+    search.riseSidereal = crossing->riseSidereal;
+    search.setSidereal = crossing->setSidereal;
+    if (search.bodyCode == kMoonBody)
+      search.lastLunarParallax = static_cast<float>(crossing->parallax);
+    return;
+  }
   double ra = 0.0;
   double dec = 0.0;
   double shift = kVerticalShift;
@@ -89,7 +89,7 @@ void BodyAt(EventSearch& search, DayNumber d) {
     const MoonEquatorial moon = ApparentMoon(d, search.frames.At(d));
     ra = moon.rightAscension;
     dec = moon.declination;
-    shift = kVerticalShift + kMoonSemidiameterFactor * std::sin(moon.parallax) - moon.parallax;
+    shift = MoonVerticalShift(moon.parallax);
     search.lastLunarParallax = static_cast<float>(moon.parallax);
   } else {
     return;
@@ -138,8 +138,7 @@ void RefineEvent(EventSearch& search, int which, double noonSidereal, DayNumber 
 
 void FindRiseSet(EventSearch& search) {
   search.outcome = 0;
-  const DayNumber noon =
-      MidnightOf(search.dayBase - search.zoneHours / 24.0) + (12.0 + search.zoneHours) / 24.0;
+  const DayNumber noon = LocalNoon(search.dayBase, search.zoneHours);
   const double noonSidereal = LocalSiderealTime(noon, search.observer.eastLongitude);
 
   BodyAt(search, noon);

@@ -6,8 +6,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
+#include "astronomy/body_track.h"
 #include "astronomy/coordinates.h"
+#include "astronomy/horizon.h"
 #include "astronomy/time_scale.h"
 
 namespace solunex::astronomy {
@@ -25,27 +28,9 @@ enum EventFlags : std::int16_t {
   kNeverSetsOrUndefined = 0x100,  // replaces the bits before it
 };
 
-// How a body's daily circle meets the horizon.
-enum class HorizonCrossing : std::int16_t {
-  kRisesAndSets = 0,
-  kStaysBelow = 1,
-  kStaysAbove = -1,
-  kUndefined = 2,  // the observer stands at a pole
-};
-
 // Told of each toggle of the chart's "Working" indicator: twice in every refinement
 // pass, before and after its position. Empty: nobody is told.
 using WorkingToggle = std::function<void()>;
-
-// An observer's place as the searches use it.
-struct Observer {
-  double northLatitude = 0.0;  // radians
-  double eastLongitude = 0.0;  // radians, east positive
-  double sinLatitude = 0.0;
-  double cosLatitude = 1.0;
-};
-
-Observer ObserverAt(double northLatitude, double eastLongitude);
 
 // A search's observer, day, working values and results, owned by one computation. Its
 // caller fills bodyCode, the observer, zoneHours, dayBase and toggleWorking; the search
@@ -66,6 +51,10 @@ struct EventSearch {
   float lastLunarParallax = 0.0f;  // radians, from the latest Moon position
   FrameCache frames;
   WorkingToggle toggleWorking;
+  // Tracks of the Sun and the Moon over the day searched, when the caller built them:
+  // a position they give stands in for the exact one.
+  std::optional<SunTrack> sunTrack;
+  std::optional<MoonTrack> moonTrack;
 };
 
 struct RiseSetSiderealTimes {
@@ -78,6 +67,10 @@ struct RiseSetSiderealTimes {
 // horizon lowered by verticalShift, for the observer's latitude (all radians).
 RiseSetSiderealTimes RiseSetSidereal(double ra, double dec, const Observer& observer,
                                      double verticalShift);
+
+// The day number of local noon of the day the search derives from dayBase, for a clock
+// zoneHours behind UT.
+DayNumber LocalNoon(DayNumber dayBase, double zoneHours);
 
 // Positions the search's body at day number d and updates the sidereal times and status.
 void BodyAt(EventSearch& search, DayNumber d);

@@ -50,8 +50,12 @@ KeplerSolution SolveKepler(double meanAnomaly, double eccentricity) {
 }
 
 Equatorial ApparentSun(DayNumber d, const EclipticFrame& frame) {
+  return ApparentSunOf(SunLongitude(d), frame);
+}
+
+Equatorial ApparentSunOf(double geometricLongitude, const EclipticFrame& frame) {
   // The apparent longitude is left unwrapped; the conversion does not need it wrapped.
-  const double longitude = SunLongitude(d) + frame.nutation.longitude - kAberration;
+  const double longitude = geometricLongitude + frame.nutation.longitude - kAberration;
   return EclipticToEquatorial(frame, 0.0, longitude);
 }
 

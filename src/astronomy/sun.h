@@ -21,5 +21,7 @@ KeplerSolution SolveKepler(double meanAnomaly, double eccentricity);
 // The Sun's apparent right ascension and declination at d: the nutation and obliquity of
 // `frame` (the frame of d or of its UT day) and aberration applied.
 Equatorial ApparentSun(DayNumber d, const EclipticFrame& frame);
+// The same for the Sun's geometric longitude (radians) at d.
+Equatorial ApparentSunOf(double geometricLongitude, const EclipticFrame& frame);
 
 }  // namespace solunex::astronomy

@@ -15,7 +15,6 @@ using testing::Clock;
 constexpr double kHartfordLatitude = 41.0 + 46.0 / 60.0;
 constexpr double kHartfordEast = -(72.0 + 41.0 / 60.0);
 constexpr double kMinute = 1.0 / 60.0;
-constexpr double kVerticalShift = 0.01454441043328608;
 
 // Searches one local day for a body with `search`, as the driver does: dayBase at 14h24
 // UT of the day.
