@@ -69,41 +69,61 @@ void BuildDayTracks(EventSearch& search) {
 
 }  // namespace
 
-FourDays ComputeFourDays(const core::Selection& selection, std::int64_t instantUtc,
-                         DaylightTest daylightAt, const WorkingToggle& toggleWorking) {
-  FourDays days;
-  EventSearch search;
-  search.toggleWorking = toggleWorking;
-  search.observer = ObserverOf(selection);
-  const std::array<double, 4> zones = ZoneHoursOfDays(selection.timeZone, instantUtc, daylightAt);
-
+FourDayArguments FourDayArgumentsOf(const core::Selection& selection, std::int64_t instantUtc,
+                                    DaylightTest daylightAt) {
+  FourDayArguments arguments;
+  arguments.observer = ObserverOf(selection);
+  arguments.zoneHours = ZoneHoursOfDays(selection.timeZone, instantUtc, daylightAt);
   // 14h24 UT of the day before the selected date: for every zone from nine hours east
   // westward, the local noon the search derives from it falls on that day.
   const DayNumber selectedMidnight = DayNumberFromDate(
       static_cast<std::int16_t>(selection.month + 1), selection.day, selection.year);
-  const DayNumber firstBase = selectedMidnight - 0.4;
+  DayNumber base = selectedMidnight - 0.4;
+  for (DayNumber& dayBase : arguments.dayBases) {
+    dayBase = base;
+    base += 1.0;
+  }
+  return arguments;
+}
 
-  search.dayBase = firstBase;
+DayAstronomy ComputeDay(const Observer& observer, DayNumber dayBase, double zoneHours,
+                        const WorkingToggle& toggleWorking) {
+  DayAstronomy day;
+  EventSearch search;
+  search.toggleWorking = toggleWorking;
+  search.observer = observer;
+  search.dayBase = dayBase;
+  search.zoneHours = zoneHours;
+  BuildDayTracks(search);
+  day.illumination = static_cast<float>(IlluminationAt(search, search.dayBase));
+
+  search.bodyCode = kSunBody;
+  FindRiseSet(search);
+  day.events.sunrise = search.riseTime;
+  day.events.sunset = search.setTime;
+  day.outcome.sun = search.outcome;
+
+  search.bodyCode = kMoonBody;
+  FindRiseSet(search);
+  day.nearness = static_cast<float>(NearnessIndex(search.lastLunarParallax));
+  day.events.moonrise = search.riseTime;
+  day.events.moonset = search.setTime;
+  day.outcome.moon = search.outcome;
+  day.outcome.zoneHours = search.zoneHours;
+  return day;
+}
+
+FourDays ComputeFourDays(const core::Selection& selection, std::int64_t instantUtc,
+                         DaylightTest daylightAt, const WorkingToggle& toggleWorking) {
+  const FourDayArguments arguments = FourDayArgumentsOf(selection, instantUtc, daylightAt);
+  FourDays days;
   for (std::size_t k = 0; k < 4; ++k) {
-    search.zoneHours = zones[k];
-    BuildDayTracks(search);
-    days.illumination[k] = static_cast<float>(IlluminationAt(search, search.dayBase));
-
-    search.bodyCode = kSunBody;
-    FindRiseSet(search);
-    days.events[k].sunrise = search.riseTime;
-    days.events[k].sunset = search.setTime;
-    days.outcomes[k].sun = search.outcome;
-
-    search.bodyCode = kMoonBody;
-    FindRiseSet(search);
-    days.nearness[k] = static_cast<float>(NearnessIndex(search.lastLunarParallax));
-    days.events[k].moonrise = search.riseTime;
-    days.events[k].moonset = search.setTime;
-    days.outcomes[k].moon = search.outcome;
-    days.outcomes[k].zoneHours = search.zoneHours;
-
-    search.dayBase += 1.0;
+    const DayAstronomy day =
+        ComputeDay(arguments.observer, arguments.dayBases[k], arguments.zoneHours[k], toggleWorking);
+    days.events[k] = day.events;
+    days.illumination[k] = day.illumination;
+    days.nearness[k] = day.nearness;
+    days.outcomes[k] = day.outcome;
   }
   return days;
 }

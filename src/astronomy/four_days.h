@@ -34,6 +34,36 @@ struct FourDays {
   std::array<DaySearchOutcome, 4> outcomes;
 };
 
+// One local day of the four: events in the day's clock hours, the illumination
+// (percent) at the day's base, the nearness at its last Moon position and how its
+// searches ended.
+struct DayAstronomy {
+  DayEvents events;
+  float illumination = 0.0f;
+  float nearness = 0.0f;
+  DaySearchOutcome outcome;
+};
+
+// What the four days' searches start from: the observer, each day's base (the day number
+// of 14h24 UT of the day, as a run reaches it from the first by adding 1.0 a day) and
+// each day's clock (hours added to its clock times give UT).
+struct FourDayArguments {
+  Observer observer;
+  std::array<DayNumber, 4> dayBases{};
+  std::array<double, 4> zoneHours{};
+};
+
+// The arguments of the four days for the selection's place and date, with daylight time
+// decided as ComputeFourDays decides it.
+FourDayArguments FourDayArgumentsOf(const core::Selection& selection, std::int64_t instantUtc,
+                                    DaylightTest daylightAt);
+
+// One day from its base and clock at the observer, telling toggleWorking of every toggle
+// of its searches. A day's results depend on these three alone: ComputeFourDays gives
+// each of its days exactly what this gives for the same arguments.
+DayAstronomy ComputeDay(const Observer& observer, DayNumber dayBase, double zoneHours,
+                        const WorkingToggle& toggleWorking = {});
+
 // The four days for the selection's place and date (its year, month and day).
 // `instantUtc`, in seconds since 1970 UTC, lies within the first day; `daylightAt` of
 // it, moved on a day at a time, decides whether each day is in daylight time. The

@@ -55,37 +55,29 @@ bool DaylightAt(const ZoneRule& zone, std::int64_t instantUtc) {
 
 // One local day of the astronomy with the "Working" toggles its searches made.
 struct AstronomyDay {
-  core::DayEvents events;
-  float illumination = 0.0f;
-  float nearness = 0.0f;
-  astronomy::DaySearchOutcome outcome;
+  astronomy::DayAstronomy day;
   int toggles = 0;
 };
 using AstronomyWindow = std::array<AstronomyDay, 4>;
 
-// The four days of the chart of the date, each with its toggles: the driver asks the
-// daylight test once before the first day and once after each, which marks the days.
-AstronomyWindow ComputeWindow(const core::Selection& record, const ZoneRule& zone,
-                              std::int64_t chartStart) {
+astronomy::FourDayArguments WindowArguments(const core::Selection& record, const ZoneRule& zone,
+                                            std::int64_t chartStart) {
+  return astronomy::FourDayArgumentsOf(record, chartStart, [&zone](std::int64_t instantUtc) {
+    return DaylightAt(zone, instantUtc);
+  });
+}
+
+AstronomyDay ComputeAstronomyDay(const astronomy::FourDayArguments& arguments, std::size_t k) {
+  AstronomyDay result;
+  result.day = astronomy::ComputeDay(arguments.observer, arguments.dayBases[k],
+                                     arguments.zoneHours[k], [&result] { ++result.toggles; });
+  return result;
+}
+
+// The four days of the chart of the date, each with its toggles.
+AstronomyWindow ComputeWindow(const astronomy::FourDayArguments& arguments) {
   AstronomyWindow window;
-  int day = -1;
-  int toggles = 0;
-  const astronomy::FourDays four = astronomy::ComputeFourDays(
-      record, chartStart,
-      [&](std::int64_t instantUtc) {
-        if (day >= 0) window[At(day)].toggles = toggles;
-        ++day;
-        toggles = 0;
-        return DaylightAt(zone, instantUtc);
-      },
-      [&] { ++toggles; });
-  assert(day == 4);
-  for (std::size_t k = 0; k < window.size(); ++k) {
-    window[k].events = four.events[k];
-    window[k].illumination = four.illumination[k];
-    window[k].nearness = four.nearness[k];
-    window[k].outcome = four.outcomes[k];
-  }
+  for (std::size_t k = 0; k < window.size(); ++k) window[k] = ComputeAstronomyDay(arguments, k);
   return window;
 }
 
@@ -160,10 +152,10 @@ Prediction Complete(const Place& place, CivilDate date, PlotMode mode, ScreenCla
   p.screen = screen;
   p.chartStart = chartStart;
   for (std::size_t k = 0; k < window.size(); ++k) {
-    p.fourDays.events[k] = window[k].events;
-    p.fourDays.illumination[k] = window[k].illumination;
-    p.fourDays.nearness[k] = window[k].nearness;
-    p.fourDays.outcomes[k] = window[k].outcome;
+    p.fourDays.events[k] = window[k].day.events;
+    p.fourDays.illumination[k] = window[k].day.illumination;
+    p.fourDays.nearness[k] = window[k].day.nearness;
+    p.fourDays.outcomes[k] = window[k].day.outcome;
     for (int t = 0; t < window[k].toggles; ++t)
       p.display.push_back({.step = DisplayStep::kAstronomyWorking});
   }
@@ -202,15 +194,6 @@ Prediction Complete(const Place& place, CivilDate date, PlotMode mode, ScreenCla
   p.speciesGroup = SpeciesGroupOf(mode);
   p.species = RankSpecies(p.speciesGroup, p.legendDay);
   return p;
-}
-
-// The power-of-two range of the driver's day argument for the window's first day; days
-// of windows in one range come out alike whichever window computed them.
-int DayArgumentRange(CivilDate date, int dayIndex) {
-  const astronomy::DayNumber midnight =
-      astronomy::DayNumberFromDate(static_cast<std::int16_t>(date.month + 1), date.day,
-                                   static_cast<std::int16_t>(date.year));
-  return std::ilogb(midnight - 0.4 + dayIndex);
 }
 
 bool SameFloats(const Curve& a, const Curve& b) {
@@ -265,17 +248,19 @@ Prediction Predict(const Place& place, CivilDate date, PlotMode mode, ScreenClas
   const std::int64_t chartStart = ChartStart(*place.zone, date);
   const core::Selection record = InputRecord(place, date, chartStart);
   return Complete(place, date, mode, screen, chartStart, record,
-                  ComputeWindow(record, *place.zone, chartStart));
+                  ComputeWindow(WindowArguments(record, *place.zone, chartStart)));
 }
 
 std::vector<Prediction> PredictDays(const Place& place, CivilDate first, int count, PlotMode mode,
                                     ScreenClass screen) {
   assert(count >= 0);
-  // The local days computed so far, by day count since 1970, with the range their
-  // window's day argument lay in.
+  // The local days computed so far, by day count since 1970, with the base and clock
+  // they were computed from: a later window takes a day only where both are the same to
+  // the bit, so that every prediction equals Predict of its date.
   struct Known {
+    astronomy::DayNumber dayBase;
+    double zoneHours;
     AstronomyDay day;
-    int range;
   };
   std::map<std::int64_t, Known> known;
   std::vector<Prediction> predictions;
@@ -284,25 +269,22 @@ std::vector<Prediction> PredictDays(const Place& place, CivilDate first, int cou
   for (int i = 0; i < count; ++i, date = NextDate(date)) {
     const std::int64_t chartStart = ChartStart(*place.zone, date);
     const core::Selection record = InputRecord(place, date, chartStart);
+    const astronomy::FourDayArguments arguments = WindowArguments(record, *place.zone, chartStart);
     const std::int64_t firstDay = core::DaysFromCivil(date.year, date.month, date.day) - 1;
-    const int range = DayArgumentRange(date, 0);
-    // A window whose days straddle two ranges is computed on its own and shared with none.
-    const bool shareable = range == DayArgumentRange(date, 3);
     AstronomyWindow window;
-    bool complete = shareable;
-    for (std::size_t k = 0; complete && k < window.size(); ++k) {
-      const auto found = known.find(firstDay + static_cast<std::int64_t>(k));
-      complete = found != known.end() && found->second.range == range;
-      if (complete) window[k] = found->second.day;
-    }
-    if (!complete) {
-      window = ComputeWindow(record, *place.zone, chartStart);
-      if (shareable)
-        for (std::size_t k = 0; k < window.size(); ++k)
-          known[firstDay + static_cast<std::int64_t>(k)] = {window[k], range};
+    for (std::size_t k = 0; k < window.size(); ++k) {
+      const std::int64_t localDay = firstDay + static_cast<std::int64_t>(k);
+      const auto found = known.find(localDay);
+      if (found != known.end() && found->second.dayBase == arguments.dayBases[k] &&
+          found->second.zoneHours == arguments.zoneHours[k]) {
+        window[k] = found->second.day;
+      } else {
+        window[k] = ComputeAstronomyDay(arguments, k);
+        known[localDay] = {arguments.dayBases[k], arguments.zoneHours[k], window[k]};
+      }
     }
     predictions.push_back(Complete(place, date, mode, screen, chartStart, record, window));
-    known.erase(known.begin(), known.lower_bound(firstDay));
+    known.erase(known.begin(), known.lower_bound(firstDay + 1));
   }
   return predictions;
 }

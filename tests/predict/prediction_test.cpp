@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "astronomy/four_days.h"
+#include "core/selection.h"
 #include "sample_places.h"
 
 namespace solunex::predict::testing {
@@ -56,6 +58,41 @@ TEST(PredictDays, NeighbouringDatesDifferAndTheirSharedDaysAgree) {
     EXPECT_EQ(days[0].fourDays.illumination[k], days[1].fourDays.illumination[k - 1]) << k;
   }
   EXPECT_EQ(days[1].chartStart - days[0].chartStart, 86400);
+}
+
+// The chart shows "Working" come and go as the astronomy searches: the display starts
+// with one toggle for each the four-day driver reports for the same place and days,
+// whether the days were computed for this date or shared from a neighbouring one.
+TEST(PredictDays, TheDisplayStartsWithTheAstronomysWorkingToggles) {
+  const Place place = Hartford();
+  const CivilDate date{1994, 5, 20};
+  const Prediction alone = Predict(place, date, PlotMode::kInlandLegend, ScreenClass::kVga);
+  core::Selection record;
+  record.year = 1994;
+  record.month = 5;
+  record.day = 20;
+  record.latitude = 4146;
+  record.longitude = 7241;
+  record.timeZone = 5;
+  int toggles = 0;
+  astronomy::ComputeFourDays(
+      record, alone.chartStart,
+      [&place](std::int64_t t) {
+        return place.zone->UtcOffsetSeconds(t) != place.zone->StandardOffsetSeconds(t);
+      },
+      [&toggles] { ++toggles; });
+  ASSERT_GT(toggles, 0);
+  const auto leadingToggles = [](const Prediction& p) {
+    int n = 0;
+    while (n < static_cast<int>(p.display.size()) &&
+           p.display[static_cast<std::size_t>(n)].step == DisplayStep::kAstronomyWorking)
+      ++n;
+    return n;
+  };
+  EXPECT_EQ(leadingToggles(alone), toggles);
+  const std::vector<Prediction> run =
+      PredictDays(place, {1994, 5, 18}, 3, PlotMode::kInlandLegend, ScreenClass::kVga);
+  EXPECT_EQ(leadingToggles(run.back()), toggles);
 }
 
 TEST(NextDate, CrossesMonthYearAndLeapDay) {
