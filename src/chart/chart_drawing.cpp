@@ -26,7 +26,8 @@ using predict::PlotMode;
 constexpr int kFirstDayLabelColumn = 81;
 constexpr int kSecondDayLabelColumn = 321;
 
-// The day labels by day index; 0 and 3 empty.
+}  // namespace
+
 std::array<std::string, 4> DayLabels(const predict::Prediction& p) {
   std::array<std::string, 4> labels;
   const int columns[] = {kFirstDayLabelColumn, kSecondDayLabelColumn};
@@ -45,6 +46,8 @@ std::array<std::string, 4> DayLabels(const predict::Prediction& p) {
   }
   return labels;
 }
+
+namespace {
 
 // Replays the prediction's display steps of one kind: the toggles of either phase, or
 // the sweep's steps.

@@ -92,8 +92,8 @@ constexpr int kDayLabelOffset = 35;
 // end. Before its name each rank clears kLegendClearLeft..kLegendClearRight from the
 // name's top down 1.5 text heights.
 constexpr int kLegendNamesRight = 636;
-constexpr float kLegendRowStep = 1.5f;     // text heights
-constexpr float kLegendFirstNameRow = 3.0f;  // text heights
+constexpr float kLegendRowStep = 1.5f;          // text heights
+constexpr float kLegendFirstNameRow = 3.0f;     // text heights
 constexpr float kLegendFirstLineEndRow = 4.0f;  // text heights
 constexpr int kSpeciesLineLeft = 80;
 constexpr int kSpeciesLineEndGap = 10;
