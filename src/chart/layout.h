@@ -1,7 +1,8 @@
 // Where everything on the chart sits, by screen class: one table with a column per
 // class. Vertical positions are pixels from the top of the screen (y grows downward);
 // the value span and the curve scale are the prediction's (predict/screen_class.h). The
-// chart takes every position that changes with the screen from here.
+// chart takes every position that changes with the screen from the table, and every one
+// that does not from the constants below it.
 #pragma once
 
 #include "predict/screen_class.h"
