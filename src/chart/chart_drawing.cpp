@@ -26,7 +26,8 @@ using predict::PlotMode;
 constexpr int kFirstDayLabelColumn = 81;
 constexpr int kSecondDayLabelColumn = 321;
 
-// The day labels by day index; 0 and 3 empty.
+}  // namespace
+
 std::array<std::string, 4> DayLabels(const predict::Prediction& p) {
   std::array<std::string, 4> labels;
   const int columns[] = {kFirstDayLabelColumn, kSecondDayLabelColumn};
@@ -45,6 +46,8 @@ std::array<std::string, 4> DayLabels(const predict::Prediction& p) {
   }
   return labels;
 }
+
+namespace {
 
 // Replays the prediction's display steps of one kind: the toggles of either phase, or
 // the sweep's steps.
@@ -67,12 +70,12 @@ void TitleFrameAndHeading(ChartContext& chart) {
   std::snprintf(title, sizeof title, "Chart of %s Predictions { %d }",
                 ui::PlaceDisplayName(chart.Drawn().placeName.c_str()).c_str(),
                 chart.Drawn().date.year);
-  WriteChartText(chart, chart.maxX / 2, 0, title);
+  WriteChartText(chart, chart.maxX / 2, kTitleY, title);
   canvas.SetLineStyle(gfx::LineStyle::kSolid, gfx::LineWidth::kNormal);
   canvas.DrawRectangle(0, layout.frameTop, chart.maxX, chart.maxY);
   UseTextStyle(chart, ChartTextStyle::kHeading);
   WriteChartText(chart, chart.maxX / 2, layout.headingY, "Solunex Prediction");
-  canvas.DrawLine(1, layout.footerLine, chart.maxX - 1, layout.footerLine);
+  canvas.DrawLine(kFrameInset, layout.footerLine, chart.maxX - kFrameInset, layout.footerLine);
 }
 
 // "FULL and ", "NEW and ", then "nearest and " or "farthest and ", for day 1 or 2.
@@ -114,11 +117,11 @@ void IlluminationLine(ChartContext& chart) {
 void MoonAndSunCaptions(ChartContext& chart) {
   const ChartLayout& layout = chart.layout;
   chart.canvas.SetColour(colour::kYellow);
-  WriteChartText(chart, 58, layout.moonCaption, "MOON");
-  WriteChartText(chart, 582, layout.moonCaption, "MOON");
+  WriteChartText(chart, kMoonCaptionLeftX, layout.moonCaption, "MOON");
+  WriteChartText(chart, kMoonCaptionRightX, layout.moonCaption, "MOON");
   chart.canvas.SetColour(colour::kLightRed);
-  WriteChartText(chart, 54, layout.sunTimes, "SUN");
-  WriteChartText(chart, 586, layout.sunTimes, "SUN");
+  WriteChartText(chart, kSunCaptionLeftX, layout.sunTimes, "SUN");
+  WriteChartText(chart, kSunCaptionRightX, layout.sunTimes, "SUN");
 }
 
 // The curve from the baseline, each joint drawn once in exclusive-or mode: every
@@ -129,7 +132,7 @@ void ActivityCurveLine(ChartContext& chart) {
   canvas.SetColour(colour::kWhite);
   canvas.SetWriteMode(chart.Drawn().mode == PlotMode::kTide ? gfx::WriteMode::kExclusiveOr
                                                             : gfx::WriteMode::kCopy);
-  canvas.MoveTo(1, baseline);
+  canvas.MoveTo(core::kFirstSweptColumn, baseline);
   const auto& curve = chart.Drawn().curve;
   for (int k = core::kFirstSweptColumn; k <= core::kLastSweptColumn; ++k) {
     const int y = baseline - static_cast<int>(curve[static_cast<std::size_t>(k)]);
@@ -158,7 +161,7 @@ void DrawChartPicture(ChartContext& chart, const predict::Prediction& prediction
                           ? "Calculating Oceanographics and Plotting ..."
                           : "Calculating Predictions ...");
   canvas.SetColour(colour::kYellow);
-  canvas.DrawLine(1, layout.plotTop, chart.maxX - 1, layout.plotTop);
+  canvas.DrawLine(kFrameInset, layout.plotTop, chart.maxX - kFrameInset, layout.plotTop);
   chart.clockTexts = {};
   MoonAndSunCaptions(chart);
 

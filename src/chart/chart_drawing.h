@@ -4,6 +4,9 @@
 // hour axis, the value axis or legend, the smoothing's toggles and the activity curve.
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "chart/chart_context.h"
 #include "predict/prediction.h"
 
@@ -15,5 +18,10 @@ namespace solunex::chart {
 // as the astronomy is the visit's first. Leaves the message band empty and the clock
 // texts of every swept column set.
 void DrawChartPicture(ChartContext& chart, const predict::Prediction& prediction, bool redisplay);
+
+// The day labels the sweep writes at its midnights, by day index: 1 and 2 those of the
+// prediction's columns 81 and 321 (00:00 standard time of the chosen day and the next),
+// 0 and 3 empty.
+std::array<std::string, 4> DayLabels(const predict::Prediction& p);
 
 }  // namespace solunex::chart

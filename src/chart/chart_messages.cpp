@@ -12,14 +12,16 @@ namespace gfx = platform::graphics;
 
 Readout ReadoutArea(const ChartContext& chart) {
   const int maxX = chart.maxX;
-  return {maxX - 66, 18, maxX - 2, 25, maxX - 34};
+  return {maxX - kReadoutLeftInset, kReadoutTop, maxX - kReadoutRightInset, kReadoutBottom,
+          maxX - kReadoutCentreInset};
 }
 
 void ChartMessage(ChartContext& chart, std::string_view text) {
   chart.pacer.Poll();
   gfx::Canvas& canvas = chart.canvas;
   canvas.SetWriteMode(gfx::WriteMode::kCopy);
-  canvas.ClearRectangle(1, chart.layout.messageTop, chart.maxX - 1, chart.layout.messageBottom);
+  canvas.ClearRectangle(kFrameInset, chart.layout.messageTop, chart.maxX - kFrameInset,
+                        chart.layout.messageBottom);
   canvas.SetColour(colour::kLightRed);
   WriteChartText(chart, chart.maxX / 2, chart.layout.messageTop, text);
 }

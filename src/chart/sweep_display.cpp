@@ -20,9 +20,12 @@ constexpr int kLastMoonStartWithSetTime = 559;
 // The midnight line is drawn from this column on.
 constexpr int kFirstMidnightLineColumn = 51;
 
+// The tide's pixel values are rows of a screen this high.
+constexpr int kTidePixelScreenHeight = 480;
+
 // The tide pixel value on this screen, at the drawn zero line.
 int TideScreenY(const ChartContext& chart, int tidePixel) {
-  return tidePixel * chart.maxY / 480 + chart.ZeroLine();
+  return tidePixel * chart.maxY / kTidePixelScreenHeight + chart.ZeroLine();
 }
 
 void Column(ChartContext& chart, int k) {
@@ -64,7 +67,7 @@ void HourMark(ChartContext& chart, int k, int hour, int dayIndex,
     case 0:
       UseTextStyle(chart, ChartTextStyle::kDayLabel);
       assert(dayIndex >= 0 && dayIndex < static_cast<int>(dayLabels.size()));
-      chart.canvas.WriteText(k + 35, layout.messageBottom,
+      chart.canvas.WriteText(k + kDayLabelOffset, layout.messageBottom,
                              dayLabels[static_cast<std::size_t>(dayIndex)]);
       if (k >= kFirstMidnightLineColumn) {
         chart.canvas.SetLineStyle(gfx::LineStyle::kSolid, gfx::LineWidth::kThick);
@@ -106,15 +109,17 @@ void MoonTimes(ChartContext& chart, int start, int k, double moonrise, double mo
   const int y = chart.layout.moonTimes;
   chart.canvas.SetColour(colour::kBlack);
   chart.canvas.SetWriteMode(gfx::WriteMode::kCopy);
-  if (k >= kFirstColumnWithTimes) chart.canvas.WriteText(start + 22, y, FormatClock(moonrise));
-  if (start <= kLastMoonStartWithSetTime) chart.canvas.WriteText(k - 24, y, FormatClock(moonset));
+  if (k >= kFirstColumnWithTimes)
+    chart.canvas.WriteText(start + kMoonBarTexts.riseTime, y, FormatClock(moonrise));
+  if (start <= kLastMoonStartWithSetTime)
+    chart.canvas.WriteText(k + kMoonBarTexts.setTime, y, FormatClock(moonset));
 }
 
 void MoonCaptions(ChartContext& chart, int start, int k) {
   const int y = chart.layout.moonTimes;
   chart.canvas.SetColour(colour::kYellow);
-  chart.canvas.WriteText(start - 22, y, "Rise");
-  chart.canvas.WriteText(k + 16, y, "Set");
+  chart.canvas.WriteText(start + kMoonBarTexts.riseCaption, y, "Rise");
+  chart.canvas.WriteText(k + kMoonBarTexts.setCaption, y, "Set");
   chart.canvas.SetWriteMode(gfx::WriteMode::kExclusiveOr);
 }
 
@@ -128,11 +133,11 @@ void SunPeriodEnd(ChartContext& chart, int start, int k, double sunrise, double 
   const int y = chart.layout.sunTimes;
   chart.canvas.SetColour(colour::kBlack);
   chart.canvas.SetWriteMode(gfx::WriteMode::kCopy);
-  chart.canvas.WriteText(start + 16, y, FormatClock(sunrise));
-  chart.canvas.WriteText(k - 24, y, FormatClock(sunset));
+  chart.canvas.WriteText(start + kSunBarTexts.riseTime, y, FormatClock(sunrise));
+  chart.canvas.WriteText(k + kSunBarTexts.setTime, y, FormatClock(sunset));
   chart.canvas.SetColour(colour::kLightRed);
-  chart.canvas.WriteText(start - 26, y, "Rise");
-  chart.canvas.WriteText(k + 16, y, "Set");
+  chart.canvas.WriteText(start + kSunBarTexts.riseCaption, y, "Rise");
+  chart.canvas.WriteText(k + kSunBarTexts.setCaption, y, "Set");
   chart.canvas.SetWriteMode(gfx::WriteMode::kExclusiveOr);
 }
 

@@ -144,27 +144,7 @@ std::vector<std::pair<int, int>> InkOf(const AxisText& text, ScreenMode screen) 
   UseTextStyle(sheet->chart, ChartTextStyle::kBody);
   canvas.SetTextJustify(gfx::HorizontalJustify::kLeft, gfx::VerticalJustify::kTop);
   canvas.WriteText(text.x, text.y, text.text);
-  std::vector<std::pair<int, int>> ink;
-  for (int y = 0; y <= canvas.MaxY(); ++y)
-    for (int x = 0; x <= canvas.MaxX(); ++x)
-      if (canvas.GetPixel(x, y) != 0) ink.push_back({x, y});
-  return ink;
-}
-
-// Whether the activity curve's segment into column x or x + 1 covers (x, y): the
-// curve is drawn after the axis, in exclusive-or over the tide.
-bool OnTheCurve(const predict::Curve& curve, int x, int y, int baseline) {
-  const auto rowOf = [&](int k) {
-    return k < core::kFirstSweptColumn
-               ? baseline
-               : baseline - static_cast<int>(curve[static_cast<std::size_t>(k)]);
-  };
-  for (const int k : {x, x + 1}) {
-    if (k < core::kFirstSweptColumn || k > core::kLastSweptColumn) continue;
-    const int from = rowOf(k - 1), to = rowOf(k);
-    if (std::min(from, to) <= y && y <= std::max(from, to)) return true;
-  }
-  return false;
+  return InkedPixels(canvas);
 }
 
 // The axis texts are written in copy mode: over the tide's flow lines, the sea-level

@@ -1,5 +1,8 @@
 #include "chart/chart_fixture.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "chart/chart.h"
 #include "platform/graphics/canvas.h"
 #include "core/location_database.h"
@@ -85,6 +88,30 @@ Framebuffer Render(const predict::Prediction& prediction) {
 
 int At(const Framebuffer& picture, int x, int y) {
   return picture.At(x, y);
+}
+
+std::vector<std::pair<int, int>> InkedPixels(const platform::graphics::Canvas& canvas) {
+  const std::uint8_t* pixel = canvas.Picture().pixels.data();
+  const int width = canvas.MaxX() + 1, height = canvas.MaxY() + 1;
+  std::vector<std::pair<int, int>> ink;
+  for (int y = 0; y < height; ++y, pixel += platform::graphics::kFramebufferWidth)
+    for (int x = 0; x < width; ++x)
+      if (pixel[x] != 0) ink.push_back({x, y});
+  return ink;
+}
+
+bool OnTheCurve(const predict::Curve& curve, int x, int y, int baseline) {
+  const auto rowOf = [&](int k) {
+    return k < core::kFirstSweptColumn
+               ? baseline
+               : baseline - static_cast<int>(curve[static_cast<std::size_t>(k)]);
+  };
+  for (const int k : {x, x + 1}) {
+    if (k < core::kFirstSweptColumn || k > core::kLastSweptColumn) continue;
+    const int from = rowOf(k - 1), to = rowOf(k);
+    if (std::min(from, to) <= y && y <= std::max(from, to)) return true;
+  }
+  return false;
 }
 
 ScreenClass ClassOf(ScreenMode screen) {

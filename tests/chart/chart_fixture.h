@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "chart/chart.h"
 #include "chart/chart_context.h"
@@ -63,6 +65,13 @@ Framebuffer Render(const predict::Prediction& prediction);
 
 // The pixel (x, y) of a picture.
 int At(const Framebuffer& picture, int x, int y);
+
+// The pixels (x, y) of a canvas that are not 0, row by row.
+std::vector<std::pair<int, int>> InkedPixels(const platform::graphics::Canvas& canvas);
+
+// Whether the activity curve's segment into column x or x + 1 covers (x, y) (the curve is
+// drawn last, from the baseline at column 1, in exclusive-or over the tide).
+bool OnTheCurve(const predict::Curve& curve, int x, int y, int baseline);
 
 // The class and layout of a screen mode.
 ScreenClass ClassOf(ScreenMode screen);
