@@ -11,7 +11,7 @@ constexpr double kMoonSemidiameterFactor = 0.27249;
 }  // namespace
 
 double MoonVerticalShift(double parallax) {
-  return kVerticalShift + kMoonSemidiameterFactor * std::sin(parallax) - parallax;
+  return kHorizonRefraction + kMoonSemidiameterFactor * std::sin(parallax) - parallax;
 }
 
 Observer ObserverAt(double northLatitude, double eastLongitude) {

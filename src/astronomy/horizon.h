@@ -7,9 +7,15 @@
 
 namespace solunex::astronomy {
 
-constexpr double kVerticalShift = 0.01454441043328608;  // 50 minutes of arc
+// The Sun's lowering of the horizon: 50 minutes of arc, the refraction at the horizon and
+// the Sun's semidiameter.
+constexpr double kVerticalShift = 0.01454441043328608;
+// The refraction at the horizon alone, 34 minutes of arc.
+constexpr double kHorizonRefraction = 0.009890199094634533;
 
-// The Moon's lowering of the horizon for its horizontal parallax (radians).
+// The Moon's lowering of the horizon for its horizontal parallax (radians): the
+// refraction and the Moon's semidiameter, less the parallax, so that the upper limb
+// touches the horizon as an observer on the Earth's surface sees it.
 double MoonVerticalShift(double parallax);
 
 // How a body's daily circle meets the horizon.

@@ -26,15 +26,16 @@ bool SunOutOfDay(double clockHours) {
   return clockHours <= kSiderealDayShortfall || clockHours >= kSiderealDayHours;
 }
 
-// Takes the refinement just run into `time`, or the fixed time when it did not converge.
-void StoreRefined(EventSearch& search, double& time, double missing, std::int16_t notConverged,
-                  std::int16_t outOfDay) {
-  if (search.passCount == kNotConverged) {
+// Takes the event found, as solar hours from noon, into `time`, or the fixed time when
+// there is none.
+void StoreEvent(EventSearch& search, std::optional<double> noonOffset, double& time,
+                double missing, std::int16_t notConverged, std::int16_t outOfDay) {
+  if (!noonOffset) {
     search.outcome |= notConverged;
     time = missing;
     return;
   }
-  time = 12.0 + search.noonOffset;
+  time = 12.0 + *noonOffset;
   if (search.bodyCode == kSunBody && SunOutOfDay(time)) search.outcome |= outOfDay;
 }
 
@@ -47,6 +48,107 @@ std::optional<TrackedCrossing> TrackedCrossingAt(EventSearch& search, DayNumber 
     return search.moonTrack->CrossingAt(d, search.frames.At(d));
   }
   return std::nullopt;
+}
+
+// What a bracketing search of the day leaves as the refinement left it.
+struct SearchPosition {
+  double riseSidereal;
+  double setSidereal;
+  HorizonCrossing status;
+  float lunarParallax;
+};
+
+SearchPosition PositionOf(const EventSearch& search) {
+  return {search.riseSidereal, search.setSidereal, search.riseSetStatus, search.lastLunarParallax};
+}
+
+void RestorePosition(EventSearch& search, const SearchPosition& position) {
+  search.riseSidereal = position.riseSidereal;
+  search.setSidereal = position.setSidereal;
+  search.riseSetStatus = position.status;
+  search.lastLunarParallax = position.lunarParallax;
+}
+
+// Solar hours from `noonOffset` to the rise (which = 1) or the set (which = 0) as the
+// body's position at that offset places it, wrapped to half a sidereal day either way:
+// positive before the event, falling through zero at it (the refinement's fixed point),
+// jumping from minus to plus half a sidereal day opposite it. Empty where the body does
+// not cross the horizon there. Toggles the Working indicator around the position.
+std::optional<double> HoursToEvent(EventSearch& search, int which, double noonSidereal,
+                                   DayNumber noon, double noonOffset) {
+  ToggleWorking(search);
+  BodyAt(search, noon + noonOffset / 24.0);
+  ToggleWorking(search);
+  if (search.riseSetStatus != HorizonCrossing::kRisesAndSets) return std::nullopt;
+  const double sidereal = which == 1 ? search.riseSidereal : search.setSidereal;
+  return std::remainder((sidereal - noonSidereal) * kSolarPerSidereal - noonOffset,
+                        kSiderealDayHours);
+}
+
+// Steps of the scan of the day for a crossing, and the width to which a crossing found is
+// narrowed (solar hours).
+constexpr double kScanStepHours = 2.0;
+constexpr double kSolvedHours = 1e-7;
+constexpr int kMostSolvingSteps = 60;
+
+// The event that falls within the bracket [before, after] of offsets from noon, where
+// the hours to it are hoursBefore > 0 and hoursAfter <= 0: regula falsi with the
+// Illinois halving of the retained end.
+double SolveBracket(EventSearch& search, int which, double noonSidereal, DayNumber noon,
+                    double before, double hoursBefore, double after, double hoursAfter) {
+  int retained = 0;  // which end was kept by the last steps: -1 before, +1 after
+  for (int step = 0; step < kMostSolvingSteps && after - before > kSolvedHours; ++step) {
+    const double offset = after - hoursAfter * (after - before) / (hoursAfter - hoursBefore);
+    const std::optional<double> hours = HoursToEvent(search, which, noonSidereal, noon, offset);
+    if (!hours) break;
+    if (*hours > 0.0) {
+      before = offset;
+      hoursBefore = *hours;
+      if (retained == 1) hoursAfter *= 0.5;
+      retained = 1;
+    } else {
+      after = offset;
+      hoursAfter = *hours;
+      if (retained == -1) hoursBefore *= 0.5;
+      retained = -1;
+    }
+    if (*hours == 0.0) return offset;
+  }
+  return after - hoursAfter * (after - before) / (hoursAfter - hoursBefore);
+}
+
+// The first rise (which = 1) or set (which = 0) within the local day, as solar hours
+// from noon, found by scanning the day for the crossing and solving for it; empty when
+// the day holds none. Used where the refinement did not settle, which it fails to do
+// for an event close to the day's edge as well as for one the day does not hold. Leaves
+// the search's position as it found it.
+std::optional<double> EventInDay(EventSearch& search, int which, double noonSidereal,
+                                 DayNumber noon) {
+  const SearchPosition position = PositionOf(search);
+  std::optional<double> found;
+  double before = -12.0;
+  std::optional<double> hoursBefore = HoursToEvent(search, which, noonSidereal, noon, before);
+  while (!found && before < 12.0) {
+    const double after = before + kScanStepHours;
+    const std::optional<double> hoursAfter =
+        HoursToEvent(search, which, noonSidereal, noon, after);
+    if (hoursBefore && hoursAfter && *hoursBefore > 0.0 && *hoursAfter <= 0.0) {
+      found = SolveBracket(search, which, noonSidereal, noon, before, *hoursBefore, after,
+                           *hoursAfter);
+    }
+    before = after;
+    hoursBefore = hoursAfter;
+  }
+  RestorePosition(search, position);
+  return found;
+}
+
+// The event the refinement just run settled on, as solar hours from noon; where it did
+// not settle, the one the day holds, if any.
+std::optional<double> RefinedOrInDay(EventSearch& search, int which, double noonSidereal,
+                                     DayNumber noon) {
+  if (search.passCount != kNotConverged) return search.noonOffset;
+  return EventInDay(search, which, noonSidereal, noon);
 }
 
 }  // namespace
@@ -144,10 +246,12 @@ void FindRiseSet(EventSearch& search) {
   BodyAt(search, noon);
   if (!NoEvent(search)) {
     RefineEvent(search, 1, noonSidereal, noon);
-    StoreRefined(search, search.riseTime, kMissingRise, kRiseNotConverged, kSunRiseOutOfDay);
+    StoreEvent(search, RefinedOrInDay(search, 1, noonSidereal, noon), search.riseTime,
+               kMissingRise, kRiseNotConverged, kSunRiseOutOfDay);
     // The set starts from the position at the rise estimate, not from noon.
     RefineEvent(search, 0, noonSidereal, noon);
-    StoreRefined(search, search.setTime, kMissingSet, kSetNotConverged, kSunSetOutOfDay);
+    StoreEvent(search, RefinedOrInDay(search, 0, noonSidereal, noon), search.setTime,
+               kMissingSet, kSetNotConverged, kSunSetOutOfDay);
   }
   // A body that does not rise and set that day has neither time.
   if ((search.outcome & (kNeverRises | kNeverSetsOrUndefined)) != 0) {

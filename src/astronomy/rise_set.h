@@ -2,6 +2,8 @@
 // search starts from the body's position at local noon, turns the sidereal times of
 // rising and setting into solar hours from noon, recomputes the position at that estimate
 // and repeats until two estimates agree to 15 seconds, at most five passes an event.
+// Where the refinement does not settle (an event close to the day's edge, or one the day
+// does not hold), the day is scanned for the crossing and the event solved for.
 #pragma once
 
 #include <cstdint>
@@ -20,9 +22,9 @@ constexpr std::int16_t kMoonBody = 9;
 
 // Bits of EventSearch::outcome.
 enum EventFlags : std::int16_t {
-  kRiseNotConverged = 0x01,
+  kRiseNotConverged = 0x01,  // the refinement did not settle and the day holds no rise
   kSunRiseOutOfDay = 0x02,  // Sun only: rise at or within 0.0655 h of midnight
-  kSetNotConverged = 0x04,
+  kSetNotConverged = 0x04,  // the refinement did not settle and the day holds no set
   kSunSetOutOfDay = 0x08,         // Sun only: set at or within 0.0655 h of midnight
   kNeverRises = 0x40,             // replaces the bits before it
   kNeverSetsOrUndefined = 0x100,  // replaces the bits before it
@@ -43,7 +45,7 @@ struct EventSearch {
   double riseSidereal = 0.0;  // hours, from the latest position
   double setSidereal = 0.0;   // hours, from the latest position
   HorizonCrossing riseSetStatus = HorizonCrossing::kRisesAndSets;
-  std::int16_t passCount = 0;      // 6: the latest refinement did not converge
+  std::int16_t passCount = 0;      // 6: the latest refinement did not settle
   double noonOffset = 0.0;         // latest estimate, solar hours from local noon
   double riseTime = 0.0;           // local clock hours, [0, 24]
   double setTime = 24.0;           // local clock hours, [0, 24]
@@ -79,8 +81,13 @@ bool NoEvent(EventSearch& search);
 // Refines the rise (which = 1) or the set (which = 0) from the sidereal time at local
 // noon and the day number of local noon.
 void RefineEvent(EventSearch& search, int which, double noonSidereal, DayNumber noon);
-// Searches the day of dayBase. A rise or set that was not found leaves riseTime 0.0 or
-// setTime 24.0; a body without rise and set leaves both.
+// Searches the day of dayBase (its clock hours 0 to 24). Where a refinement does not
+// settle, the first rise or set within the day is found by scanning the day in steps of
+// two hours for the crossing and solving for it, two Working toggles a position; the
+// search's position, and so the set's start and the parallax, stay as the refinement
+// left them. A rise or set the day does not hold leaves riseTime 0.0 or setTime 24.0
+// with its not-converged bit; a body without rise and set at a position of the
+// refinements leaves both.
 void FindRiseSet(EventSearch& search);
 
 }  // namespace solunex::astronomy

@@ -31,8 +31,9 @@ TEST(ComputeFourDays, HartfordAroundNewYear1994) {
   const DayEvents dayBefore = days.events[0];  // 1993 December 31
   EXPECT_NEAR(dayBefore.sunrise, Clock(7, 18), kMinute);
   EXPECT_NEAR(dayBefore.sunset, Clock(16, 30), kMinute);
-  EXPECT_NEAR(dayBefore.moonrise, Clock(19, 49), kMinute);
-  EXPECT_NEAR(dayBefore.moonset, Clock(8, 51), kMinute);
+  // The Moon's times from astronomy-engine (tools/astronomy), within half a minute.
+  EXPECT_NEAR(dayBefore.moonrise, 19.83910, kMinute / 2);
+  EXPECT_NEAR(dayBefore.moonset, 8.82118, kMinute / 2);
   for (const DaySearchOutcome& outcome : days.outcomes) {
     EXPECT_EQ(outcome.sun, 0);
     EXPECT_EQ(outcome.moon, 0);
@@ -80,8 +81,8 @@ TEST(ComputeFourDays, FailedSearchesStoreFixedTimes) {
   FourDays days = RunHartford(1, 5);  // day 0 is 4 January, which has no moonrise
   EXPECT_EQ(days.outcomes[0].moon, kRiseNotConverged);
   EXPECT_EQ(days.events[0].moonrise, 0.0);
-  EXPECT_NEAR(days.events[0].moonset, Clock(10, 57), kMinute);
-  days = RunHartford(1, 19);  // day 0 is 18 January, which has no moonset
+  EXPECT_NEAR(days.events[0].moonset, 10.92304, kMinute / 2);  // astronomy-engine
+  days = RunHartford(1, 20);  // day 0 is 19 January, which has no moonset
   EXPECT_EQ(days.outcomes[0].moon, kSetNotConverged);
   EXPECT_EQ(days.events[0].moonset, 24.0);
   // At the pole nothing rises or sets: every slot reads 0.0 or 24.0.

@@ -94,10 +94,9 @@ constexpr EventKind kEvents[] = {
 };
 
 constexpr double kSunMinutes = 1.0;
-constexpr double kMoonMinutes = 3.0;
-// The search looks for each event near the one of its body's noon position, so a Moon
-// event this close to midnight may be missed, or found as the next or previous day's.
-constexpr double kNearMidnightMinutes = 10.0;
+constexpr double kMoonMinutes = 0.5;
+// An event within our error of midnight may be found as the next or previous day's.
+constexpr double kNearMidnightMinutes = kMoonMinutes;
 
 double MinutesFromMidnight(double hours) {
   return std::min(hours, 24.0 - hours) * 60.0;
@@ -110,7 +109,8 @@ struct Place {
 };
 
 // Every day of 1994 at both places: each event our search finds agrees with the
-// ephemeris, and each event it misses falls within minutes of midnight.
+// ephemeris, and an event it misses, or finds on the neighbouring day, lies within our
+// error of midnight.
 TEST(ReferenceRiseSet, EveryDayOf1994AtHartfordAndNewLondon) {
   const std::vector<RiseSetReference> rows = LoadRiseSetReference();
   ASSERT_EQ(rows.size(), 2u * 365u) << "tests/astronomy/rise_set_1994.csv missing or short";
@@ -151,7 +151,6 @@ TEST(ReferenceRiseSet, EveryDayOf1994AtHartfordAndNewLondon) {
       } else if (!found && reference) {
         ++missedCount;
         missed += " " + where + " " + event.name;
-        EXPECT_FALSE(event.sun) << where << " " << event.name << " missed";
         EXPECT_LE(MinutesFromMidnight(*reference), kNearMidnightMinutes)
             << where << " " << event.name << " at " << *reference << " missed";
       } else if (found) {
@@ -171,7 +170,7 @@ TEST(ReferenceRiseSet, EveryDayOf1994AtHartfordAndNewLondon) {
     }
   }
   std::printf("Largest differences: Sun %.2f min, Moon %.2f min\n", worstSun, worstMoon);
-  std::printf("Moon events missed within %.0f minutes of midnight: %d:%s\n", kNearMidnightMinutes,
+  std::printf("Moon events missed within %.1f minutes of midnight: %d:%s\n", kNearMidnightMinutes,
               missedCount, missed.c_str());
   RecordProperty("missedMoonEvents", missedCount);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "astronomy/angles.h"
 #include "fixtures.h"
@@ -111,21 +112,75 @@ TEST(FindRiseSet, SunAtHartford) {
   }
 }
 
+// Moon times from astronomy-engine's SearchRiseSet (tools/astronomy: the upper limb on
+// the horizon with 34' of refraction, seen from the observer's place), in the clock of
+// the search. Over six whole years at four places our Moon times differ from it by
+// 0.26 min at the 99th percentile and by 0.77 min at worst (at 64 degrees north); at
+// these latitudes half a minute holds them, where the Sun's 50' horizon for the Moon
+// would put them 1.5 minutes off.
+constexpr double kMoonBudget = 0.5 * kMinute;
+
 TEST(FindRiseSet, MoonDaysWithoutARiseOrASetAtHartford) {
-  // 4 January: no moonrise; the refinement runs out and the rise reads 0.0.
+  // 4 January: no moonrise; the refinement runs out, the day holds none, the rise reads
+  // 0.0.
   const EventSearch& noRise = HartfordDay(kMoonBody, 1, 4);
   EXPECT_EQ(noRise.outcome, kRiseNotConverged);
   EXPECT_EQ(noRise.riseTime, 0.0);
-  EXPECT_NEAR(noRise.setTime, Clock(10, 57), kMinute);
-  // 18 January: no moonset; the set reads 24.0.
-  const EventSearch& noSet = HartfordDay(kMoonBody, 1, 18);
+  EXPECT_NEAR(noRise.setTime, 10.92304, kMoonBudget);
+  // 19 January: no moonset; the set reads 24.0.
+  const EventSearch& noSet = HartfordDay(kMoonBody, 1, 19);
   EXPECT_EQ(noSet.outcome, kSetNotConverged);
-  EXPECT_NEAR(noSet.riseTime, Clock(10, 15), kMinute);
+  EXPECT_NEAR(noSet.riseTime, 10.74519, kMoonBudget);
   EXPECT_EQ(noSet.setTime, 24.0);
   // 30 April: the rise converges a few minutes before midnight.
   const EventSearch& late = HartfordDay(kMoonBody, 4, 30);
   EXPECT_EQ(late.outcome, 0);
-  EXPECT_NEAR(late.riseTime, Clock(23, 56), kMinute);
+  EXPECT_NEAR(late.riseTime, 23.95282, kMoonBudget);
+}
+
+TEST(FindRiseSet, MoonHorizonIsTheUpperLimbWithRefractionLessParallax) {
+  // Hartford, 1993 December 31, Eastern standard time.
+  const EventSearch& s = HartfordDay(kMoonBody, 12, 31, 1993);
+  EXPECT_EQ(s.outcome, 0);
+  EXPECT_NEAR(s.riseTime, 19.83910, kMoonBudget);
+  EXPECT_NEAR(s.setTime, 8.82118, kMoonBudget);
+}
+
+// Moon events within minutes of midnight, where the refinement from noon does not
+// settle: each is found inside its day.
+TEST(FindRiseSet, MoonEventsNearMidnightAreFoundInsideTheDay) {
+  constexpr double kNewLondonLatitude = 41.0 + 21.0 / 60.0;
+  constexpr double kNewLondonEast = -(72.0 + 6.0 / 60.0);
+  struct Case {
+    const char* place;
+    double latitude;
+    double east;
+    double zone;
+    std::int16_t year;
+    std::int16_t month;
+    int day;
+    bool rise;
+    double expected;  // astronomy-engine, clock hours of the day
+  };
+  const Case cases[] = {
+      // A moonset at 23:55 daylight time that the refinement leaves as "none".
+      {"New London", kNewLondonLatitude, kNewLondonEast, 4.0, 2026, 3, 22, false, 23.91243},
+      {"Hartford", kHartfordLatitude, kHartfordEast, 5.0, 1994, 1, 18, false, 23.91436},
+      {"New London", kNewLondonLatitude, kNewLondonEast, 5.0, 1994, 12, 9, false, 23.96303},
+      {"Hartford", kHartfordLatitude, kHartfordEast, 5.0, 2026, 10, 4, true, 23.98654},
+      {"New London", kNewLondonLatitude, kNewLondonEast, 5.0, 1994, 6, 1, true, 0.05072},
+      {"Hartford", kHartfordLatitude, kHartfordEast, 5.0, 2060, 7, 7, false, 0.04601},
+      {"Hartford", kHartfordLatitude, kHartfordEast, 5.0, 2099, 6, 10, true, 0.05859},
+  };
+  for (const Case& c : cases) {
+    const EventSearch& s =
+        SearchDay(kMoonBody, c.latitude, c.east, c.zone, c.month, c.day, c.year);
+    const std::int16_t notFound = c.rise ? kRiseNotConverged : kSetNotConverged;
+    const std::string where = std::string(c.place) + " " + std::to_string(c.year) + "-" +
+                              std::to_string(c.month) + "-" + std::to_string(c.day);
+    EXPECT_EQ(s.outcome & notFound, 0) << where;
+    EXPECT_NEAR(c.rise ? s.riseTime : s.setTime, c.expected, kMoonBudget) << where;
+  }
 }
 
 TEST(FindRiseSet, NoEventDaysGiveFixedTimesNotAnEarlierSearchs) {

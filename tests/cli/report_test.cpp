@@ -29,12 +29,13 @@ TEST(Report, HartfordOnNewYearsDay) {
   EXPECT_EQ(day0["date"], "1993-12-31");
   EXPECT_EQ(day0["sunrise"], "07:18");
   EXPECT_EQ(day0["sunset"], "16:30");
-  EXPECT_EQ(day0["moonrise"], "19:49");
-  EXPECT_EQ(day0["moonset"], "08:51");
+  // The Moon's times as astronomy-engine has them: 19:50.3 and 08:49.3.
+  EXPECT_EQ(day0["moonrise"], "19:50");
+  EXPECT_EQ(day0["moonset"], "08:49");
   EXPECT_EQ(report["days"][3]["date"], "1994-01-03");
   // The text form carries the same figures.
   const std::string text = FormatReport(false);
-  EXPECT_NE(text.find("1993-12-31  07:18   16:30   19:49    08:51"), std::string::npos) << text;
+  EXPECT_NE(text.find("1993-12-31  07:18   16:30   19:50    08:49"), std::string::npos) << text;
 }
 
 TEST(Report, MissingMoonriseReadsNone) {

@@ -2,9 +2,16 @@
 // precision, so that two builds can be compared (compare_four_days.py): one line per
 // place, date and day of the four, with the day's events, outcomes, zone, illumination
 // and nearness. Usage: four_days_dump YEAR
+//
+// four_days_dump --utc YEAR prints instead each local day of the year at each place, in
+// the place's standard time all year, with its events as UTC instants (seconds since
+// 1970, "-" for an event the search did not find) and its search outcomes: one line per
+// place and day, "place date zoneHours sunrise sunset moonrise moonset sunOutcome
+// moonOutcome", for a cross-check against another ephemeris.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "astronomy/four_days.h"
 #include "core/chart_span.h"
@@ -42,17 +49,74 @@ bool NoDaylight(std::int64_t) {
   return false;
 }
 
+constexpr std::int16_t kRiseMissing = astronomy::kRiseNotConverged | astronomy::kNeverRises |
+                                      astronomy::kNeverSetsOrUndefined;
+constexpr std::int16_t kSetMissing = astronomy::kSetNotConverged | astronomy::kNeverRises |
+                                     astronomy::kNeverSetsOrUndefined;
+
+// An event at `hours` of the local day that begins at `midnightUtc`, as seconds since
+// 1970, or "-" where `outcome` has one of the `missing` bits.
+void PrintInstant(std::int64_t midnightUtc, double hours, std::int16_t outcome,
+                  std::int16_t missing) {
+  if ((outcome & missing) != 0) {
+    std::printf(" -");
+  } else {
+    std::printf(" %.3f", static_cast<double>(midnightUtc) + hours * 3600.0);
+  }
+}
+
+// Every local day of the year at every place, in standard time, as UTC instants.
+void PrintUtcDays(int year) {
+  const std::int64_t first = core::DaysFromCivil(year, 0, 1);
+  const int days = 365 + core::LeapYear(year);
+  for (const Place& place : kPlaces) {
+    const core::Selection where = [&place] {
+      core::Selection s;
+      s.latitude = place.latitude;
+      s.longitude = place.longitude;
+      return s;
+    }();
+    const astronomy::Observer observer = astronomy::ObserverOf(where);
+    const double zoneHours = place.timeZone;
+    for (int n = 0; n < days; ++n) {
+      int y = 0, month = 0, day = 0;
+      core::CivilFromDays(first + n, y, month, day);
+      // 14h24 UT of the day, or of the day before where the local noon it gives falls
+      // on the next day (zones far east), as the four-day driver takes it.
+      const astronomy::DayNumber midnight = astronomy::DayNumberFromDate(
+          static_cast<std::int16_t>(month + 1), day, static_cast<std::int16_t>(year));
+      astronomy::DayNumber dayBase = midnight + 0.6;
+      if (astronomy::MidnightOf(dayBase - zoneHours / 24.0) > midnight) dayBase -= 1.0;
+      const astronomy::DayAstronomy r = astronomy::ComputeDay(observer, dayBase, zoneHours);
+      const std::int64_t midnightUtc =
+          (first + n) * 86400 + static_cast<std::int64_t>(zoneHours * 3600.0);
+      std::printf("%s %04d-%02d-%02d %.1f", place.name, year, month + 1, day, zoneHours);
+      PrintInstant(midnightUtc, r.events.sunrise, r.outcome.sun, kRiseMissing);
+      PrintInstant(midnightUtc, r.events.sunset, r.outcome.sun, kSetMissing);
+      PrintInstant(midnightUtc, r.events.moonrise, r.outcome.moon, kRiseMissing);
+      PrintInstant(midnightUtc, r.events.moonset, r.outcome.moon, kSetMissing);
+      std::printf(" %d %d\n", r.outcome.sun, r.outcome.moon);
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: four_days_dump YEAR\n");
+  const bool utc = argc == 3 && std::strcmp(argv[1], "--utc") == 0;
+  if (argc != 2 && !utc) {
+    std::fprintf(stderr, "usage: four_days_dump [--utc] YEAR\n");
     return 2;
   }
-  const int year = std::atoi(argv[1]);
+  const char* yearText = argv[argc - 1];
+  const int year = std::atoi(yearText);
   if (year < core::kFirstPredictionYear || year > core::kLastPredictionYear) {
-    std::fprintf(stderr, "four_days_dump: year %s out of range\n", argv[1]);
+    std::fprintf(stderr, "four_days_dump: year %s out of range\n", yearText);
     return 2;
+  }
+  if (utc) {
+    PrintUtcDays(year);
+    return 0;
   }
   platform::SetTimeZone(platform::ParseTimeZone("EST5EDT"));
   const std::int64_t first = core::DaysFromCivil(year, 0, 1);
