@@ -7,12 +7,29 @@
 #include "astronomy/illumination.h"
 #include "astronomy/rise_set.h"
 #include "astronomy/time_scale.h"
+#include "core/year_tables.h"
 
 namespace solunex::astronomy {
 
 double PackedDegrees(std::int16_t packed) {
   const int whole = packed / 100;
   return whole + (packed / 100.0 - whole) / 0.6;
+}
+
+namespace {
+
+bool RisesAndSets(std::int16_t outcome) {
+  return (outcome & (kNeverRises | kNeverSetsOrUndefined)) == 0;
+}
+
+}  // namespace
+
+bool RiseFound(std::int16_t outcome) {
+  return RisesAndSets(outcome) && (outcome & kRiseNotConverged) == 0;
+}
+
+bool SetFound(std::int16_t outcome) {
+  return RisesAndSets(outcome) && (outcome & kSetNotConverged) == 0;
 }
 
 Observer ObserverOf(const core::Selection& selection) {
@@ -22,30 +39,31 @@ Observer ObserverOf(const core::Selection& selection) {
 
 namespace {
 
-// The clock of each of the four days: daylight time is applied at most once and taken
-// back at most once in a run. `daylightAt` is asked of each day's instant, and of the
-// instant a day after the last.
-std::array<double, 4> ZoneHoursOfDays(std::int16_t timeZone, std::int64_t instantUtc,
-                                      DaylightTest daylightAt) {
-  std::array<double, 4> zones{};
-  double zoneHours = timeZone;
-  bool daylight = daylightAt(instantUtc);
-  bool daylightApplied = false;
-  bool daylightEnded = false;
-  for (double& zone : zones) {
-    if (daylight && !daylightApplied && !daylightEnded) {
-      daylightApplied = true;
-      zoneHours -= 1.0;
-    }
-    if (daylightApplied && !daylight && !daylightEnded) {
-      daylightEnded = true;
-      zoneHours += 1.0;
-    }
-    zone = zoneHours;
-    instantUtc += 86400;
-    daylight = daylightAt(instantUtc);
+constexpr std::int64_t kDaySeconds = 86400;
+constexpr std::int64_t kNoonSeconds = 12 * 3600;
+
+// The arguments of the four days whose first noon, 12:00 local standard time, is
+// firstNoonUtc: each day's clock is zoneHoursAt of its noon.
+FourDayArguments ArgumentsAtNoons(const core::Selection& selection, std::int64_t firstNoonUtc,
+                                  const ZoneHoursAt& zoneHoursAt) {
+  FourDayArguments arguments;
+  arguments.observer = ObserverOf(selection);
+  for (std::size_t k = 0; k < arguments.zoneHours.size(); ++k)
+    arguments.zoneHours[k] = zoneHoursAt(firstNoonUtc + static_cast<std::int64_t>(k) * kDaySeconds);
+  // 14h24 UT of the day before the selected date: for every zone from nine hours east
+  // westward, the local noon the search derives from it falls on that day.
+  const DayNumber selectedMidnight = DayNumberFromDate(
+      static_cast<std::int16_t>(selection.month + 1), selection.day, selection.year);
+  DayNumber base = selectedMidnight - 0.4;
+  for (DayNumber& dayBase : arguments.dayBases) {
+    dayBase = base;
+    base += 1.0;
   }
-  return zones;
+  return arguments;
+}
+
+std::int64_t FloorDays(std::int64_t seconds) {
+  return seconds >= 0 ? seconds / kDaySeconds : -((-seconds + kDaySeconds - 1) / kDaySeconds);
 }
 
 // The illumination at d from the tracks' ecliptic positions.
@@ -69,21 +87,13 @@ void BuildDayTracks(EventSearch& search) {
 
 }  // namespace
 
-FourDayArguments FourDayArgumentsOf(const core::Selection& selection, std::int64_t instantUtc,
-                                    DaylightTest daylightAt) {
-  FourDayArguments arguments;
-  arguments.observer = ObserverOf(selection);
-  arguments.zoneHours = ZoneHoursOfDays(selection.timeZone, instantUtc, daylightAt);
-  // 14h24 UT of the day before the selected date: for every zone from nine hours east
-  // westward, the local noon the search derives from it falls on that day.
-  const DayNumber selectedMidnight = DayNumberFromDate(
-      static_cast<std::int16_t>(selection.month + 1), selection.day, selection.year);
-  DayNumber base = selectedMidnight - 0.4;
-  for (DayNumber& dayBase : arguments.dayBases) {
-    dayBase = base;
-    base += 1.0;
-  }
-  return arguments;
+FourDayArguments FourDayArgumentsOf(const core::Selection& selection,
+                                    const ZoneHoursAt& zoneHoursAt) {
+  const std::int64_t firstDay =
+      core::DaysFromCivil(selection.year, selection.month, selection.day) - 1;
+  return ArgumentsAtNoons(selection,
+                          firstDay * kDaySeconds + kNoonSeconds + selection.timeZone * 3600,
+                          zoneHoursAt);
 }
 
 DayAstronomy ComputeDay(const Observer& observer, DayNumber dayBase, double zoneHours,
@@ -115,7 +125,13 @@ DayAstronomy ComputeDay(const Observer& observer, DayNumber dayBase, double zone
 
 FourDays ComputeFourDays(const core::Selection& selection, std::int64_t instantUtc,
                          DaylightTest daylightAt, const WorkingToggle& toggleWorking) {
-  const FourDayArguments arguments = FourDayArgumentsOf(selection, instantUtc, daylightAt);
+  const std::int64_t standardOffset = -std::int64_t{selection.timeZone} * 3600;
+  const std::int64_t firstNoon =
+      FloorDays(instantUtc + standardOffset) * kDaySeconds + kNoonSeconds - standardOffset;
+  const FourDayArguments arguments =
+      ArgumentsAtNoons(selection, firstNoon, [&](std::int64_t noonUtc) {
+        return selection.timeZone - (daylightAt(noonUtc) ? 1.0 : 0.0);
+      });
   FourDays days;
   for (std::size_t k = 0; k < 4; ++k) {
     const DayAstronomy day =

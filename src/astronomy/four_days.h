@@ -1,5 +1,6 @@
 // The chart's four days of astronomy: the day before the selected date, the date and the
-// two days after it, at the selected place, with daylight time applied day by day.
+// two days after it, at the selected place, each day searched in the clock in force at
+// its noon.
 #pragma once
 
 #include <array>
@@ -22,8 +23,13 @@ struct DaySearchOutcome {
 };
 
 // Whether daylight time is in force at an instant, in seconds since 1970 UTC, under the
-// caller's local-time rule; called once before the first day and once after each day.
+// caller's local-time rule; asked once for each day, at its noon.
 using DaylightTest = std::function<bool(std::int64_t instantUtc)>;
+
+// The hours west of Greenwich of the caller's local clock at an instant in seconds since
+// 1970 UTC, daylight time included (4.0 for Eastern Daylight Time, -10.0 for Sydney's
+// standard time); asked once for each day, at its noon.
+using ZoneHoursAt = std::function<double(std::int64_t instantUtc)>;
 
 // The four days, day 0 the day before the selected date (for every zone from nine hours
 // east of Greenwich westward).
@@ -46,17 +52,19 @@ struct DayAstronomy {
 
 // What the four days' searches start from: the observer, each day's base (the day number
 // of 14h24 UT of the day, as a run reaches it from the first by adding 1.0 a day) and
-// each day's clock (hours added to its clock times give UT).
+// each day's clock (hours added to its clock times give UT): the clock in force at
+// 12:00 local standard time of the day (the selection's timeZone), so that a day with a
+// daylight change is searched in the clock of its afternoon.
 struct FourDayArguments {
   Observer observer;
   std::array<DayNumber, 4> dayBases{};
   std::array<double, 4> zoneHours{};
 };
 
-// The arguments of the four days for the selection's place and date, with daylight time
-// decided as ComputeFourDays decides it.
-FourDayArguments FourDayArgumentsOf(const core::Selection& selection, std::int64_t instantUtc,
-                                    DaylightTest daylightAt);
+// The arguments of the four days for the selection's place and date, each day's clock
+// from zoneHoursAt at 12:00 local standard time of that day.
+FourDayArguments FourDayArgumentsOf(const core::Selection& selection,
+                                    const ZoneHoursAt& zoneHoursAt);
 
 // One day from its base and clock at the observer, telling toggleWorking of every toggle
 // of its searches. A day's results depend on these three alone: ComputeFourDays gives
@@ -65,11 +73,18 @@ DayAstronomy ComputeDay(const Observer& observer, DayNumber dayBase, double zone
                         const WorkingToggle& toggleWorking = {});
 
 // The four days for the selection's place and date (its year, month and day).
-// `instantUtc`, in seconds since 1970 UTC, lies within the first day; `daylightAt` of
-// it, moved on a day at a time, decides whether each day is in daylight time. The
-// searches tell `toggleWorking` of every toggle of the "Working" indicator, in order.
+// `instantUtc`, in seconds since 1970 UTC, lies within the first day (in the zone's
+// standard time); `daylightAt` at 12:00 standard time of that day, and of each day
+// after it, decides whether the day is searched in daylight time (timeZone - 1 hours
+// west). The searches tell `toggleWorking` of every toggle of the "Working" indicator,
+// in order.
 FourDays ComputeFourDays(const core::Selection& selection, std::int64_t instantUtc,
                          DaylightTest daylightAt, const WorkingToggle& toggleWorking = {});
+
+// Whether a day's search (its EventFlags outcome) found the rise, and the set: the body
+// rises and sets that day and the refinement converged.
+bool RiseFound(std::int16_t outcome);
+bool SetFound(std::int16_t outcome);
 
 // Degrees of a packed degrees x 100 + minutes value: 7327 is 73.45.
 double PackedDegrees(std::int16_t packed);

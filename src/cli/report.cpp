@@ -1,10 +1,10 @@
 #include "cli/report.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "astronomy/rise_set.h"
 #include "cli/column_clock.h"
 #include "cli/place_lookup.h"
 #include "cli/report_prediction.h"
@@ -37,39 +37,62 @@ std::string ClockTime(double hours) {
   return text;
 }
 
-bool NoEvent(std::int16_t outcome) {
-  return (outcome & (astronomy::kNeverRises | astronomy::kNeverSetsOrUndefined)) != 0;
-}
-bool RiseMissing(std::int16_t outcome) {
-  return NoEvent(outcome) || (outcome & astronomy::kRiseNotConverged) != 0;
-}
-bool SetMissing(std::int16_t outcome) {
-  return NoEvent(outcome) || (outcome & astronomy::kSetNotConverged) != 0;
+std::string EventTime(const predict::LocalEvent& event) {
+  return event.found ? ClockTime(event.clockHours) : "none";
 }
 
-std::string EventTime(double hours, bool missing) {
-  return missing ? "none" : ClockTime(hours);
+// "2026-11-01T01:30:00-05:00": the local clock at an instant (seconds since 1970 UTC,
+// taken to the nearest minute, as the report's clock times are) and its offset.
+std::string IsoLocalTime(double instantUtc, std::int32_t utcOffsetSeconds) {
+  const std::int64_t local =
+      std::llround(instantUtc / 60.0) * 60 + static_cast<std::int64_t>(utcOffsetSeconds);
+  std::int64_t days = local / 86400;
+  std::int64_t second = local % 86400;
+  if (second < 0) {
+    second += 86400;
+    --days;
+  }
+  int year, month, day;
+  core::CivilFromDays(days, year, month, day);
+  const int offsetMinutes = std::abs(utcOffsetSeconds) / 60;
+  char text[48];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:00%c%02d:%02d", year, month + 1, day,
+                static_cast<int>(second / 3600), static_cast<int>(second / 60 % 60),
+                utcOffsetSeconds < 0 ? '-' : '+', offsetMinutes / 60, offsetMinutes % 60);
+  return text;
 }
 
 struct DayRow {
   std::string date, sunrise, sunset, moonrise, moonset;
   int sunOutcome, moonOutcome;
   double zoneHours, illumination, nearness;
-  core::DayEvents hours;  // the times as computed, local clock hours
+  predict::DayLocalEvents events;  // the times as placed, local clock hours
 };
 
-std::vector<DayRow> DayRows(const astronomy::FourDays& days) {
+std::vector<DayRow> DayRows(const Prediction& prediction) {
+  const astronomy::FourDays& days = prediction.fourDays;
   std::vector<DayRow> rows;
   for (int k = 0; k < 4; ++k) {
-    const astronomy::DayEvents& e = days.events[k];
+    const predict::DayLocalEvents& e = prediction.localEvents[k];
     const astronomy::DaySearchOutcome& o = days.outcomes[k];
-    rows.push_back({IsoDate(k - 1), EventTime(e.sunrise, RiseMissing(o.sun)),
-                    EventTime(e.sunset, SetMissing(o.sun)),
-                    EventTime(e.moonrise, RiseMissing(o.moon)),
-                    EventTime(e.moonset, SetMissing(o.moon)), o.sun, o.moon, o.zoneHours,
+    rows.push_back({IsoDate(k - 1), EventTime(e.sunrise), EventTime(e.sunset),
+                    EventTime(e.moonrise), EventTime(e.moonset), o.sun, o.moon, o.zoneHours,
                     days.illumination[k], days.nearness[k], e});
   }
   return rows;
+}
+
+// An event's fields in the JSON report: "sunrise" the clock text or "none", then its
+// clock hours, its ISO 8601 local time and its offset (null when missing).
+void AddEventJson(nlohmann::ordered_json& day, const std::string& name, const std::string& text,
+                  const predict::LocalEvent& event) {
+  day[name] = text;
+  day[name + "Hours"] = event.clockHours;
+  day[name + "Iso"] = event.found ? nlohmann::ordered_json(IsoLocalTime(event.instantUtc,
+                                                                        event.utcOffsetSeconds))
+                                  : nlohmann::ordered_json(nullptr);
+  day[name + "UtcOffsetSeconds"] = event.found ? nlohmann::ordered_json(event.utcOffsetSeconds)
+                                               : nlohmann::ordered_json(nullptr);
 }
 
 struct TideTurn {
@@ -123,23 +146,23 @@ std::string JsonReport(const std::vector<DayRow>& rows, const predict::Place& pl
   report["state"] = core::StateName();
   report["latitude"] = s.latitude;
   report["longitude"] = s.longitude;
+  report["latitudeDegrees"] = place.latitude;
+  report["longitudeDegrees"] = place.longitude;
   report["timeZone"] = s.timeZone;
   report["date"] = IsoDate(0);
   for (const DayRow& row : rows) {
-    report["days"].push_back({{"date", row.date},
-                              {"sunrise", row.sunrise},
-                              {"sunriseHours", row.hours.sunrise},
-                              {"sunset", row.sunset},
-                              {"sunsetHours", row.hours.sunset},
-                              {"moonrise", row.moonrise},
-                              {"moonriseHours", row.hours.moonrise},
-                              {"moonset", row.moonset},
-                              {"moonsetHours", row.hours.moonset},
-                              {"sunOutcome", row.sunOutcome},
-                              {"moonOutcome", row.moonOutcome},
-                              {"zoneHours", row.zoneHours},
-                              {"illuminationPercent", row.illumination},
-                              {"nearness", row.nearness}});
+    nlohmann::ordered_json day;
+    day["date"] = row.date;
+    AddEventJson(day, "sunrise", row.sunrise, row.events.sunrise);
+    AddEventJson(day, "sunset", row.sunset, row.events.sunset);
+    AddEventJson(day, "moonrise", row.moonrise, row.events.moonrise);
+    AddEventJson(day, "moonset", row.moonset, row.events.moonset);
+    day["sunOutcome"] = row.sunOutcome;
+    day["moonOutcome"] = row.moonOutcome;
+    day["zoneHours"] = row.zoneHours;
+    day["illuminationPercent"] = row.illumination;
+    day["nearness"] = row.nearness;
+    report["days"].push_back(day);
   }
   if (predict::IsTideStation(place)) AddTideJson(report, SweepTide(prediction), prediction);
   AddPredictionJson(report, prediction);
@@ -199,7 +222,7 @@ std::string FormatReport(bool json) {
   const predict::Place place = locations::PlaceOfSelection(s);
   const Prediction prediction = predict::Predict(place, locations::DateOfSelection(s),
                                                  predict::DefaultPlotMode(place), kReportScreen);
-  const std::vector<DayRow> rows = DayRows(prediction.fourDays);
+  const std::vector<DayRow> rows = DayRows(prediction);
   return json ? JsonReport(rows, place, prediction) : TextReport(rows, place, prediction);
 }
 

@@ -55,6 +55,14 @@ bool SunUp(const core::DayEvents& day, double t) {
   return day.sunrise <= t && t <= day.sunset;
 }
 
+// Whole hours plus whole minutes / 60 of the seconds since a day's start (0 or more),
+// the form a clock reading of the day takes, so that a day without a clock change
+// compares its events exactly as its clock reads.
+double HoursIntoDay(std::int64_t seconds) {
+  assert(seconds >= 0);
+  return static_cast<double>(seconds / 3600) + static_cast<double>(seconds / 60 % 60) / 60.0;
+}
+
 // The sweep's memory, reset for every sweep, and what it writes.
 struct SweepState {
   Curve& curve;
@@ -109,8 +117,8 @@ void MoonTerms(int k, double t, const SweepInputs& inputs, SweepState& s) {
                        .startColumn = s.moonUpStart,
                        .dayIndex = s.dayIndex,
                        .riseDay = s.moonRiseDay,
-                       .riseHours = inputs.days.events[At(s.moonRiseDay)].moonrise,
-                       .setHours = inputs.days.events[At(s.dayIndex)].moonset});
+                       .riseHours = inputs.days.clockEvents[At(s.moonRiseDay)].moonrise,
+                       .setHours = inputs.days.clockEvents[At(s.dayIndex)].moonset});
   AddMoonBump(s.curve, s.bumps, Factor::kMoonrise, s.moonUpStart, (riseNearness / 2.0f + 0.25f) * 6.0f);
   AddMoonBump(s.curve, s.bumps, Factor::kMoonset, k, (setNearness / 2.0f + 0.5f) * 5.0f);
   AddMoonBump(s.curve, s.bumps, Factor::kMoonOverhead, (s.moonUpStart + k) / 2,
@@ -131,7 +139,7 @@ void SunTerms(int k, double t, const SweepInputs& inputs, SweepState& s) {
     return;
   }
   if (s.sunUpStart == 0) return;
-  const core::DayEvents& day = inputs.days.events[At(s.dayIndex)];
+  const core::DayEvents& day = inputs.days.clockEvents[At(s.dayIndex)];
   s.display.push_back({.step = DisplayStep::kSunPeriodEnd,
                        .column = k,
                        .startColumn = s.sunUpStart,
@@ -166,22 +174,22 @@ std::vector<Bump> BuildActivityCurve(PlotMode mode, const SweepInputs& inputs, C
   s.dailyBase = DailyBase(inputs.days, 0);
   for (int k = core::kFirstSweptColumn; k <= kLastSweptColumn; ++k) {
     curve[At(k)] += s.dailyBase;
-    const ColumnClock clock = inputs.clock(core::ColumnInstant(inputs.chartStart, k));
+    const std::int64_t instant = core::ColumnInstant(inputs.chartStart, k);
+    const ColumnClock clock = inputs.clock(instant);
     display.push_back({.step = DisplayStep::kColumn, .column = k});
     if (tide) TideTerms(k, inputs, s);
-    if (clock.minute == 0 && clock.hour % 2 == 0) {
-      // The midnight column itself received the old day's base above.
-      if (clock.hour == 0) {
-        ++s.dayIndex;
-        assert(s.dayIndex < static_cast<int>(inputs.days.events.size()));
-        s.dailyBase = DailyBase(inputs.days, s.dayIndex);
-      }
+    // The midnight column itself received the old day's base above.
+    while (s.dayIndex + 1 < static_cast<int>(inputs.days.dayStarts.size()) - 1 &&
+           instant >= inputs.days.dayStarts[At(s.dayIndex + 1)]) {
+      ++s.dayIndex;
+      s.dailyBase = DailyBase(inputs.days, s.dayIndex);
+    }
+    if (clock.minute == 0 && clock.hour % 2 == 0)
       display.push_back({.step = DisplayStep::kHourMark,
                          .column = k,
                          .hour = clock.hour,
                          .dayIndex = s.dayIndex});
-    }
-    const double t = clock.hour + clock.minute / 60.0;
+    const double t = HoursIntoDay(instant - inputs.days.dayStarts[At(s.dayIndex)]);
     MoonTerms(k, t, inputs, s);
     SunTerms(k, t, inputs, s);
   }

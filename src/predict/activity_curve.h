@@ -22,10 +22,20 @@ namespace solunex::predict {
 
 // The four days of astronomy: index 0 is the day before the chosen day (the window's
 // first 8 hours), 1 the chosen day, 2 the next, 3 the day after (the last 8 hours).
+// A local day runs from its local midnight to the next one, 23 or 25 hours on a day
+// whose clock changes; the sweep places events by hours elapsed since the day's start,
+// so that a clock hour repeated or skipped moves nothing.
 struct CurveDays {
+  // Hours from the day's start to each event; a day without a rise 0.0, without a set
+  // the day's length in hours.
   std::array<core::DayEvents, 4> events{};
+  // The same events as the local clock reads at each (hours of its day, 0.0 for a
+  // missing rise, 24.0 for a missing set): what the chart writes.
+  std::array<core::DayEvents, 4> clockEvents{};
   std::array<float, 4> illumination{};  // percent lit, 0 new .. 100 full
   std::array<float, 4> nearness{};      // about 0.04 farthest .. 0.95 nearest
+  // Seconds since 1970 UTC of each day's start, and of the end of day 3; increasing.
+  std::array<std::int64_t, 5> dayStarts{};
 };
 
 // A column's local clock, in the place's zone with its daylight time applied.
@@ -54,8 +64,8 @@ struct TideInput {
 
 struct SweepInputs {
   CurveDays days;
-  std::int64_t chartStart = 0;  // column 1's instant, seconds since 1970 UTC
-  LocalClock clock;
+  std::int64_t chartStart = 0;  // column 1's instant, seconds since 1970 UTC; within day 0
+  LocalClock clock;             // for the hour marks only
   TideInput tide;  // used in the tide mode only, where heights must be set
 };
 
@@ -68,20 +78,21 @@ enum class DisplayStep {
   kFlowLine,          // tide mode, k > 20, the water moved more than a pixel: tidePixel
   kTideTurn,          // tide mode, k > 20: column (the turn) k - 1 was high or low water
   kTideDot,           // tide mode, every column: tidePixel
-  kHourMark,          // minute 0 of an even hour: hour, dayIndex (the new day at 00:00)
+  kHourMark,          // the clock reads minute 0 of an even hour: hour, dayIndex
   kMoonBar,           // the Moon is up at k
   kMoonTimes,         // a Moon period from startColumn ends at k, before its bumps:
-                      // riseDay, dayIndex (the set's day), riseHours, setHours
+                      // riseDay, dayIndex (the set's day), riseHours, setHours (clock)
   kMoonCaptions,      // the same period after its bumps: startColumn, column
   kSunBar,            // the Sun is up at k
   kSunPeriodEnd,      // a Sun period from startColumn ends at k on dayIndex, before its
-                      // bumps: riseHours, setHours of that day
+                      // bumps: riseHours, setHours of that day (clock)
   kSmoothingWorking,  // a toggle of "Working" by the smoothing
 };
 
 // One display step as recorded. The tide pixel value is the integer part of height x
 // pixels per foot (see TideInput). Day indices are 0..3 as in CurveDays; hours are local
-// clock hours of the day's events (DayEvents). Fields a step does not name stay 0.
+// clock hours of the day's events (CurveDays::clockEvents). Fields a step does not name
+// stay 0.
 struct DisplayEvent {
   DisplayStep step = DisplayStep::kColumn;
   int column = 0;       // k, or the turn's column for kTideTurn
@@ -120,13 +131,14 @@ constexpr int kLastColumnWithoutTide = 20;
 using Curve = std::array<float, core::kChartColumns>;
 
 // What every column of day d (0..3) receives: the Moon phase term (1 at new and full
-// moon, 0 at half moon) plus the season term (daylight hours less 10, halved, not
-// below 0).
+// moon, 0 at half moon) plus the season term (daylight hours, sunset less sunrise of
+// CurveDays::events, less 10, halved, not below 0).
 float DailyBase(const CurveDays& days, int d);
 
 // The sweep over columns 1..638, adding to curve (entries 0 and 639 untouched) and
-// appending its display steps to display in sweep order. Only the tide mode takes tide
-// terms. Returns the bumps in the order they were added.
+// appending its display steps to display in sweep order. A column belongs to the day
+// whose span holds its instant; the first column of a day is its midnight column. Only
+// the tide mode takes tide terms. Returns the bumps in the order they were added.
 std::vector<Bump> BuildActivityCurve(PlotMode mode, const SweepInputs& inputs, Curve& curve,
                                      std::vector<DisplayEvent>& display);
 

@@ -49,35 +49,49 @@ std::int64_t ChartStart(const ZoneRule& zone, CivilDate date) {
   return localStart - zone.StandardOffsetSeconds(localStart);
 }
 
-bool DaylightAt(const ZoneRule& zone, std::int64_t instantUtc) {
-  return zone.UtcOffsetSeconds(instantUtc) != zone.StandardOffsetSeconds(instantUtc);
-}
-
-// One local day of the astronomy with the "Working" toggles its searches made.
+// One local day of the astronomy: the search in the clock of its noon, its events
+// placed by instant, and the "Working" toggles of all its searches.
 struct AstronomyDay {
   astronomy::DayAstronomy day;
+  DayLocalEvents events;
   int toggles = 0;
 };
 using AstronomyWindow = std::array<AstronomyDay, 4>;
 
-astronomy::FourDayArguments WindowArguments(const core::Selection& record, const ZoneRule& zone,
-                                            std::int64_t chartStart) {
-  return astronomy::FourDayArgumentsOf(record, chartStart, [&zone](std::int64_t instantUtc) {
-    return DaylightAt(zone, instantUtc);
-  });
+astronomy::FourDayArguments WindowArguments(const core::Selection& record, const ZoneRule& zone) {
+  return astronomy::FourDayArgumentsOf(
+      record, [&zone](std::int64_t instantUtc) { return ZoneHoursWest(zone, instantUtc); });
 }
 
-AstronomyDay ComputeAstronomyDay(const astronomy::FourDayArguments& arguments, std::size_t k) {
+// The local day of the window's day k (its date `days` since 1970-01-01), searched in
+// every clock its span needs.
+AstronomyDay ComputeAstronomyDay(const astronomy::FourDayArguments& arguments, std::size_t k,
+                                 const ZoneRule& zone, std::int64_t days) {
   AstronomyDay result;
-  result.day = astronomy::ComputeDay(arguments.observer, arguments.dayBases[k],
-                                     arguments.zoneHours[k], [&result] { ++result.toggles; });
+  const auto toggle = [&result] { ++result.toggles; };
+  const DaySpan span = LocalDaySpan(zone, days);
+  std::vector<DaySearch> searches;
+  for (const double zoneHours : SearchClocksOfDay(zone, span, arguments.zoneHours[k])) {
+    const astronomy::DayAstronomy day =
+        astronomy::ComputeDay(arguments.observer, arguments.dayBases[k], zoneHours, toggle);
+    if (searches.empty()) result.day = day;
+    searches.push_back({day.events, day.outcome});
+  }
+  result.events = PlaceDayEvents(zone, days, span, searches);
   return result;
 }
 
+std::int64_t FirstDayOfWindow(CivilDate date) {
+  return core::DaysFromCivil(date.year, date.month, date.day) - 1;
+}
+
 // The four days of the chart of the date, each with its toggles.
-AstronomyWindow ComputeWindow(const astronomy::FourDayArguments& arguments) {
+AstronomyWindow ComputeWindow(const astronomy::FourDayArguments& arguments, const ZoneRule& zone,
+                              CivilDate date) {
   AstronomyWindow window;
-  for (std::size_t k = 0; k < window.size(); ++k) window[k] = ComputeAstronomyDay(arguments, k);
+  for (std::size_t k = 0; k < window.size(); ++k)
+    window[k] = ComputeAstronomyDay(arguments, k, zone,
+                                    FirstDayOfWindow(date) + static_cast<std::int64_t>(k));
   return window;
 }
 
@@ -132,11 +146,13 @@ void FillClocks(const ZoneRule& zone, std::int64_t chartStart,
   }
 }
 
-std::int64_t InstantOf(const Prediction& p, int dayIndex, double clockHours) {
-  const double zoneHours = p.fourDays.outcomes[At(dayIndex)].zoneHours;
-  const std::int64_t localDay =
-      core::DaysFromCivil(p.date.year, p.date.month, p.date.day + dayIndex - 1);
-  return localDay * kDaySeconds + std::llround((clockHours + zoneHours) * 3600.0);
+core::DayEvents ElapsedHoursOf(const DayLocalEvents& e) {
+  return {e.sunrise.elapsedHours, e.sunset.elapsedHours, e.moonrise.elapsedHours,
+          e.moonset.elapsedHours};
+}
+
+core::DayEvents ClockHoursOf(const DayLocalEvents& e) {
+  return {e.sunrise.clockHours, e.sunset.clockHours, e.moonrise.clockHours, e.moonset.clockHours};
 }
 
 // Everything after the astronomy: instants, tide, sweep, smoothing, peaks, species.
@@ -159,20 +175,22 @@ Prediction Complete(const Place& place, CivilDate date, PlotMode mode, ScreenCla
     for (int t = 0; t < window[k].toggles; ++t)
       p.display.push_back({.step = DisplayStep::kAstronomyWorking});
   }
-  for (int d = 0; d < 4; ++d) {
-    const core::DayEvents& e = p.fourDays.events[At(d)];
-    p.eventInstants[At(d)] = {InstantOf(p, d, e.sunrise), InstantOf(p, d, e.sunset),
-                              InstantOf(p, d, e.moonrise), InstantOf(p, d, e.moonset)};
-  }
+  for (std::size_t k = 0; k < window.size(); ++k) p.localEvents[k] = window[k].events;
+  for (std::size_t k = 0; k < p.dayStarts.size(); ++k)
+    p.dayStarts[k] = LocalDaySpan(*place.zone, FirstDayOfWindow(date) + static_cast<std::int64_t>(k)).start;
   FillClocks(*place.zone, chartStart, p.clocks);
   p.tideSource = place.tide;
   if (IsTideStation(place)) p.tide = tides::PredictChartTide(record);
   p.scale = VerticalScaleFor(mode, IsTideStation(place) ? &*place.tide : nullptr, screen);
 
   SweepInputs inputs;
-  inputs.days.events = p.fourDays.events;
+  for (std::size_t k = 0; k < p.localEvents.size(); ++k) {
+    inputs.days.events[k] = ElapsedHoursOf(p.localEvents[k]);
+    inputs.days.clockEvents[k] = ClockHoursOf(p.localEvents[k]);
+  }
   inputs.days.illumination = p.fourDays.illumination;
   inputs.days.nearness = p.fourDays.nearness;
+  inputs.days.dayStarts = p.dayStarts;
   inputs.chartStart = chartStart;
   inputs.clock = [&p, chartStart](std::int64_t instantUtc) {
     const std::int64_t offset = instantUtc - chartStart;
@@ -248,7 +266,7 @@ Prediction Predict(const Place& place, CivilDate date, PlotMode mode, ScreenClas
   const std::int64_t chartStart = ChartStart(*place.zone, date);
   const core::Selection record = InputRecord(place, date, chartStart);
   return Complete(place, date, mode, screen, chartStart, record,
-                  ComputeWindow(WindowArguments(record, *place.zone, chartStart)));
+                  ComputeWindow(WindowArguments(record, *place.zone), *place.zone, date));
 }
 
 std::vector<Prediction> PredictDays(const Place& place, CivilDate first, int count, PlotMode mode,
@@ -269,8 +287,8 @@ std::vector<Prediction> PredictDays(const Place& place, CivilDate first, int cou
   for (int i = 0; i < count; ++i, date = NextDate(date)) {
     const std::int64_t chartStart = ChartStart(*place.zone, date);
     const core::Selection record = InputRecord(place, date, chartStart);
-    const astronomy::FourDayArguments arguments = WindowArguments(record, *place.zone, chartStart);
-    const std::int64_t firstDay = core::DaysFromCivil(date.year, date.month, date.day) - 1;
+    const astronomy::FourDayArguments arguments = WindowArguments(record, *place.zone);
+    const std::int64_t firstDay = FirstDayOfWindow(date);
     AstronomyWindow window;
     for (std::size_t k = 0; k < window.size(); ++k) {
       const std::int64_t localDay = firstDay + static_cast<std::int64_t>(k);
@@ -279,7 +297,7 @@ std::vector<Prediction> PredictDays(const Place& place, CivilDate first, int cou
           found->second.zoneHours == arguments.zoneHours[k]) {
         window[k] = found->second.day;
       } else {
-        window[k] = ComputeAstronomyDay(arguments, k);
+        window[k] = ComputeAstronomyDay(arguments, k, *place.zone, localDay);
         known[localDay] = {arguments.dayBases[k], arguments.zoneHours[k], window[k]};
       }
     }
@@ -306,7 +324,8 @@ bool operator==(const Prediction& a, const Prediction& b) {
   };
   return a.placeName == b.placeName && a.areaName == b.areaName && a.date == b.date &&
          a.mode == b.mode && a.screen == b.screen && a.chartStart == b.chartStart &&
-         SameAstronomy(a.fourDays, b.fourDays) && a.eventInstants == b.eventInstants &&
+         SameAstronomy(a.fourDays, b.fourDays) && a.dayStarts == b.dayStarts &&
+         a.localEvents == b.localEvents &&
          SameTide(a.tide, b.tide) && a.tideSource == b.tideSource && a.scale == b.scale &&
          SameFloats(a.rawCurve, b.rawCurve) &&
          SameFloats(a.curve, b.curve) && SameBumps(a.bumps, b.bumps) &&

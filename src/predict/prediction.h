@@ -15,6 +15,7 @@
 #include "core/chart_span.h"
 #include "predict/activity_curve.h"
 #include "predict/curve_peaks.h"
+#include "predict/local_days.h"
 #include "predict/place.h"
 #include "predict/plot_mode.h"
 #include "predict/screen_class.h"
@@ -36,18 +37,6 @@ struct CivilDate {
 // The next day, across month and year ends.
 CivilDate NextDate(CivilDate date);
 
-// One day's events as instants, seconds since 1970 UTC: the day's local clock hours
-// (DayEvents) plus the zone hours of its search (DaySearchOutcome). A rise or set the
-// search did not find is the substitute time (00:00 or 24:00 of that clock) so placed;
-// the outcomes tell which were found.
-struct EventInstants {
-  std::int64_t sunrise = 0;
-  std::int64_t sunset = 0;
-  std::int64_t moonrise = 0;
-  std::int64_t moonset = 0;
-  bool operator==(const EventInstants&) const = default;
-};
-
 struct Prediction {
   std::string placeName;
   std::string areaName;
@@ -55,10 +44,15 @@ struct Prediction {
   PlotMode mode = PlotMode::kInlandLegend;
   ScreenClass screen = ScreenClass::kVga;
   std::int64_t chartStart = 0;  // column 1's instant, seconds since 1970 UTC
-  // Day 0 the day before the date .. day 3: events in local clock hours, illumination
-  // (percent), nearness (about 0.04 .. 0.95) and the searches' outcomes.
+  // Day 0 the day before the date .. day 3, each searched in the clock of its noon:
+  // events in that clock's hours, illumination (percent), nearness (about 0.04 ..
+  // 0.95) and the searches' outcomes (zoneHours: the clock of the day's noon).
   astronomy::FourDays fourDays;
-  std::array<EventInstants, 4> eventInstants{};
+  // The four local days: each day's start and day 3's end (seconds since 1970 UTC),
+  // and their events placed by instant (from the noon clock's search and, on a day
+  // whose clock changes, the search in the clock of its other end).
+  std::array<std::int64_t, 5> dayStarts{};
+  std::array<DayLocalEvents, 4> localEvents{};
   // A tide station's heights (feet at the reference station) of the swept columns and
   // its high and low waters; all zeros and no turns for a place without a tide.
   tides::ChartTide tide;
@@ -80,8 +74,9 @@ struct Prediction {
 bool operator==(const Prediction& a, const Prediction& b);
 
 // The prediction. The tide modes (2, 3) need place.tide; place.zone must be set. The
-// astronomy takes the place to the whole arc minute and the zone's standard offset in
-// whole hours (its inputs are those of the tables).
+// astronomy takes the place to the whole arc minute (its inputs are those of the
+// tables) and searches each day in the clock in force at its noon; the sweep, the
+// column clocks and the events go by instants, each read in the offset in force there.
 Prediction Predict(const Place& place, CivilDate date, PlotMode mode, ScreenClass screen);
 
 // The predictions of count (0 or more) consecutive dates from first, each equal to

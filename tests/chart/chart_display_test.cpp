@@ -263,14 +263,14 @@ TEST_F(ChartTest, RedisplayDrawsOnlyItsPredictionAndRestartsTheTide) {
   const Framebuffer first = Render(tide);
   const predict::Prediction legend = SelectionPrediction(PlotMode::kCoastalLegend);
   // The other mode has the same astronomy, so 'T' moves no bar.
-  EXPECT_EQ(legend.eventInstants, tide.eventInstants);
+  EXPECT_EQ(legend.localEvents, tide.localEvents);
   EXPECT_EQ(legend.fourDays.illumination, tide.fourDays.illumination);
   // A prediction of another place for the astronomy alone (the tide does not read it):
   // a redisplay that drew anything but the prediction it is given would move the bars.
   core::TheSelection().latitude = 6000;
   core::TheSelection().longitude = 1000;
   const predict::Prediction elsewhere = SelectionPrediction(PlotMode::kTide);
-  ASSERT_NE(elsewhere.eventInstants, tide.eventInstants);
+  ASSERT_NE(elsewhere.localEvents, tide.localEvents);
   // 'T', 'T' as the visit redraws: the screen cleared, copy mode, a redisplay each.
   const auto sheet = std::make_unique<Sheet>();
   for (const predict::Prediction* p : {&elsewhere, &legend, &tide}) {

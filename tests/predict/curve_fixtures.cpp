@@ -19,7 +19,12 @@ ColumnClock EasternStandardClock(std::int64_t instantUtc) {
 SweepInputs Inputs(const CurveDays& days) {
   SweepInputs inputs;
   inputs.days = days;
+  inputs.days.clockEvents = days.events;
   inputs.chartStart = core::ChartStartInstant(core::kPredictionYear, 5, 20, 5);
+  // The days of 19 to 22 June at their midnights of Eastern Standard Time.
+  const std::int64_t firstMidnight = inputs.chartStart - 16 * 3600;
+  for (std::size_t d = 0; d < inputs.days.dayStarts.size(); ++d)
+    inputs.days.dayStarts[d] = firstMidnight + static_cast<std::int64_t>(d) * 86400;
   inputs.clock = &EasternStandardClock;
   return inputs;
 }

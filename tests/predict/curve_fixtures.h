@@ -14,7 +14,8 @@ constexpr core::DayEvents kDark{30.0, 30.0, 30.0, 31.0};
 
 ColumnClock EasternStandardClock(std::int64_t instantUtc);
 
-// The sweep's inputs for the chart of 20 June 1994 with the given days.
+// The sweep's inputs for the chart of 20 June 1994 with the given days: their events
+// also as the clock reads them, the days' spans those of the standard clock.
 SweepInputs Inputs(const CurveDays& days);
 
 // Days with no Sun and no Moon and the given illumination percentages.

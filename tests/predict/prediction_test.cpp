@@ -54,7 +54,7 @@ TEST(PredictDays, NeighbouringDatesDifferAndTheirSharedDaysAgree) {
   ASSERT_EQ(days.size(), 2u);
   EXPECT_FALSE(days[0] == days[1]);
   for (std::size_t k = 1; k < 4; ++k) {
-    EXPECT_EQ(days[0].eventInstants[k], days[1].eventInstants[k - 1]) << k;
+    EXPECT_EQ(days[0].localEvents[k], days[1].localEvents[k - 1]) << k;
     EXPECT_EQ(days[0].fourDays.illumination[k], days[1].fourDays.illumination[k - 1]) << k;
   }
   EXPECT_EQ(days[1].chartStart - days[0].chartStart, 86400);
