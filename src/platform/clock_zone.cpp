@@ -20,6 +20,10 @@ namespace solunex::platform {
 struct TimeZone::Spans {
   std::vector<std::int64_t> begins;  // ascending; the first is the lowest instant
   std::vector<ZoneOffset> offsets;   // one per begin
+  // The span holding the start of each bucket of 2^kBucketBits seconds from kTableStart,
+  // so that a lookup steps over a change or two instead of searching (a zone has some
+  // hundreds of spans in those years, two a year at most under a rule).
+  std::vector<std::uint16_t> spanOfBucket;
   std::optional<PosixRule> beyond;   // for instants from kTableEnd on
   std::string warning;
 };
@@ -30,6 +34,7 @@ namespace {
 constexpr std::int64_t kTableStart = -5364662400;
 constexpr std::int64_t kTableEnd = 7258118400;
 constexpr std::int64_t kLowest = std::numeric_limits<std::int64_t>::min();
+constexpr int kBucketBits = 20;  // about 12 days
 
 // The present United States rules, for a system without the database.
 constexpr const char* kDefaultRule = "EST5EDT,M3.2.0,M11.1.0";
@@ -141,10 +146,16 @@ TimeZone::Spans SpansOfText(const char* text) {
 TimeZone::TimeZone(std::shared_ptr<const Spans> spans) : spans_(std::move(spans)) {}
 
 ZoneOffset TimeZone::OffsetAt(std::int64_t instantUtc) const {
+  const std::vector<std::int64_t>& begins = spans_->begins;
+  if (instantUtc >= kTableStart && instantUtc < kTableEnd) {
+    std::size_t span = spans_->spanOfBucket[(instantUtc - kTableStart) >> kBucketBits];
+    while (span + 1 < begins.size() && begins[span + 1] <= instantUtc) ++span;
+    return spans_->offsets[span];
+  }
   if (instantUtc >= kTableEnd && spans_->beyond)
     return OffsetOfSpan(spans_->beyond->SpanAt(instantUtc));
-  const auto after = std::upper_bound(spans_->begins.begin(), spans_->begins.end(), instantUtc);
-  return spans_->offsets[after - spans_->begins.begin() - 1];
+  const auto after = std::upper_bound(begins.begin(), begins.end(), instantUtc);
+  return spans_->offsets[after - begins.begin() - 1];
 }
 
 std::int64_t TimeZone::InstantOfLocal(std::int64_t localSeconds) const {
@@ -166,7 +177,13 @@ const std::string& TimeZone::Warning() const {
 }
 
 TimeZone ParseTimeZone(const char* text) {
-  return TimeZone(std::make_shared<const TimeZone::Spans>(SpansOfText(text)));
+  TimeZone::Spans spans = SpansOfText(text);
+  std::size_t span = 0;
+  for (std::int64_t at = kTableStart; at < kTableEnd; at += std::int64_t{1} << kBucketBits) {
+    while (span + 1 < spans.begins.size() && spans.begins[span + 1] <= at) ++span;
+    spans.spanOfBucket.push_back(static_cast<std::uint16_t>(span));
+  }
+  return TimeZone(std::make_shared<const TimeZone::Spans>(std::move(spans)));
 }
 
 }  // namespace solunex::platform
