@@ -66,15 +66,24 @@ int RunInTerminal() {
   return RunOnScreen<platform::terminal::TerminalFrontend>(kFailure);
 }
 
+// The zone's warning (TZ named no zone), on standard error; nothing when there is none.
+void WarnOfZone() {
+  if (!platform::ZoneWarning().empty())
+    std::fprintf(stderr, "solunex: %s\n", platform::ZoneWarning().c_str());
+}
+
 }  // namespace
 
 int Finish(const shell::ShellOutcome& outcome) {
   const int written = WriteOutput(outcome.message);
+  WarnOfZone();  // again at exit, where the screen no longer covers it
   if (!outcome.error.empty()) std::fprintf(stderr, "solunex: %s\n", outcome.error.c_str());
   return outcome.exitStatus != 0 ? outcome.exitStatus : written;
 }
 
 int Run(const Options& options, WindowRunner runInWindow, const char* const* argv) {
+  // Before any screen starts; the window program started beside this one warns itself.
+  if (!(options.window && runInWindow == &StartWindowProgram)) WarnOfZone();
   if (options.now) platform::SetFixedNow(options.now);
   platform::graphics::SetDetectedMode(options.screen);
   core::TheSelection().year = static_cast<std::int16_t>(options.year);

@@ -12,9 +12,9 @@
 
 namespace solunex::locations {
 
-// A zone rule of the platform's kind (platform/clock.h): its standard hours west and,
-// when it has them, the United States daylight rule.
-std::shared_ptr<const predict::ZoneRule> ZoneOf(const platform::TimeZoneRule& rule);
+// A platform zone (platform/clock_zone.h) as the prediction's zone rule: the full offset
+// and the standard offset of each instant, as the zone gives them.
+std::shared_ptr<const predict::ZoneRule> ZoneOf(const platform::TimeZone& zone);
 
 // The selection's place: its names, its packed latitude and west longitude as decimal
 // degrees (east positive), the zone given, and the tide of a tide station

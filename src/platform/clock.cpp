@@ -1,6 +1,5 @@
 #include "platform/clock.h"
 
-#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,115 +13,29 @@ using core::CivilFromDays;
 using core::DaysFromCivil;
 using core::WeekdayOfDays;
 
-std::optional<TimeZoneRule> currentRule;
+std::optional<TimeZone> currentZone;
 std::optional<std::int64_t> fixedNow;
-
-bool ThreeLetters(std::string_view text, std::size_t at) {
-  if (text.size() < at + 3) return false;
-  for (std::size_t i = at; i < at + 3; ++i)
-    if (!std::isalpha(static_cast<unsigned char>(text[i]))) return false;
-  return true;
-}
-
-constexpr int kJanuary = 0, kFebruary = 1, kMarch = 2, kApril = 3, kOctober = 9, kNovember = 10;
-constexpr int kSwitchSeconds = 2 * 3600;  // 2:00 local standard time
-
-enum class Week { kFirst, kSecond, kLast };
-
-// Day of the month of the first, second or last Sunday of a month.
-int SundayOf(int year, int month, Week week) {
-  const int firstDay = week == Week::kLast     ? core::MonthLength(year, month) - 6
-                       : week == Week::kSecond ? 8
-                                               : 1;
-  const int weekday = WeekdayOfDays(DaysFromCivil(year, month, firstDay));  // 0 = Sunday
-  return firstDay + (7 - weekday) % 7;
-}
-
-struct MonthDay {
-  int month;  // 0 = January
-  int day;
-};
-
-// The day daylight time starts and the day it ends, each at 2:00 local standard time.
-struct DaylightSpan {
-  MonthDay first;
-  MonthDay last;
-};
-
-// The United States rule of a year; nothing before 1967.
-std::optional<DaylightSpan> DaylightSpanOf(int year) {
-  if (year < 1967) return std::nullopt;
-  const MonthDay lastOfOctober{kOctober, SundayOf(year, kOctober, Week::kLast)};
-  if (year == 1974) return DaylightSpan{{kJanuary, 6}, lastOfOctober};
-  if (year == 1975) return DaylightSpan{{kFebruary, 23}, lastOfOctober};
-  if (year <= 1986)
-    return DaylightSpan{{kApril, SundayOf(year, kApril, Week::kLast)}, lastOfOctober};
-  if (year <= 2006)
-    return DaylightSpan{{kApril, SundayOf(year, kApril, Week::kFirst)}, lastOfOctober};
-  return DaylightSpan{{kMarch, SundayOf(year, kMarch, Week::kSecond)},
-                      {kNovember, SundayOf(year, kNovember, Week::kFirst)}};
-}
 
 }  // namespace
 
-TimeZoneRule ParseTimeZone(const char* text) {
-  if (text == nullptr) return TimeZoneRule{};
-  const std::string_view tz(text);
-  if (!ThreeLetters(tz, 0)) return TimeZoneRule{};
-  std::size_t at = 3;
-  int sign = 1;
-  if (at < tz.size() && (tz[at] == '+' || tz[at] == '-')) sign = tz[at++] == '-' ? -1 : 1;
-  const std::size_t digitsStart = at;
-  int hours = 0;
-  while (at < tz.size() && std::isdigit(static_cast<unsigned char>(tz[at])) && at - digitsStart < 2)
-    hours = hours * 10 + (tz[at++] - '0');
-  if (at == digitsStart || hours > 24) return TimeZoneRule{};
-  TimeZoneRule rule;
-  rule.standardName = std::string(tz.substr(0, 3));
-  rule.hoursWest = sign * hours;
-  if (at == tz.size()) {
-    rule.daylightName.clear();
-    rule.hasDaylight = false;
-    return rule;
-  }
-  if (tz.size() != at + 3 || !ThreeLetters(tz, at)) return TimeZoneRule{};
-  rule.daylightName = std::string(tz.substr(at, 3));
-  rule.hasDaylight = true;
-  return rule;
+const TimeZone& CurrentTimeZone() {
+  if (!currentZone) currentZone = ParseTimeZone(std::getenv("TZ"));
+  return *currentZone;
 }
 
-const TimeZoneRule& CurrentTimeZone() {
-  if (!currentRule) currentRule = ParseTimeZone(std::getenv("TZ"));
-  return *currentRule;
+void SetTimeZone(const TimeZone& zone) {
+  currentZone = zone;
 }
 
-void SetTimeZone(const TimeZoneRule& rule) {
-  currentRule = rule;
+const std::string& ZoneWarning() {
+  return CurrentTimeZone().Warning();
 }
 
-std::optional<DaylightSeconds> DaylightSecondsOf(int year, const TimeZoneRule& rule) {
-  if (!rule.hasDaylight) return std::nullopt;
-  const std::optional<DaylightSpan> span = DaylightSpanOf(year);
-  if (!span) return std::nullopt;
-  return DaylightSeconds{
-      DaysFromCivil(year, span->first.month, span->first.day) * 86400 + kSwitchSeconds,
-      DaysFromCivil(year, span->last.month, span->last.day) * 86400 + kSwitchSeconds};
-}
-
-bool DaylightAtStandardTime(std::int64_t localStandardSeconds, const TimeZoneRule& rule) {
-  if (!rule.hasDaylight) return false;
-  const std::int64_t days = localStandardSeconds / 86400 - (localStandardSeconds % 86400 < 0);
-  int year, month, day;
-  CivilFromDays(days, year, month, day);
-  const std::optional<DaylightSeconds> span = DaylightSecondsOf(year, rule);
-  return span && localStandardSeconds >= span->start && localStandardSeconds < span->end;
-}
-
-LocalTime ToLocalTime(std::int64_t secondsUtc, const TimeZoneRule& rule) {
-  std::int64_t local = secondsUtc - static_cast<std::int64_t>(rule.hoursWest) * 3600;
+LocalTime ToLocalTime(std::int64_t secondsUtc, const TimeZone& zone) {
+  const ZoneOffset offset = zone.OffsetAt(secondsUtc);
+  const std::int64_t local = secondsUtc + offset.utcOffsetSeconds;
   LocalTime time;
-  time.daylight = DaylightAtStandardTime(local, rule);
-  if (time.daylight) local += 3600;
+  time.daylight = offset.daylight;
   std::int64_t days = local / 86400;
   std::int64_t rest = local % 86400;
   if (rest < 0) {
@@ -139,7 +52,7 @@ LocalTime ToLocalTime(std::int64_t secondsUtc, const TimeZoneRule& rule) {
 }
 
 bool DaylightInForce(std::int64_t secondsUtc) {
-  return ToLocalTime(secondsUtc, CurrentTimeZone()).daylight;
+  return CurrentTimeZone().OffsetAt(secondsUtc).daylight;
 }
 
 std::string DateText(const LocalTime& time) {
@@ -177,13 +90,9 @@ std::optional<std::int64_t> ParseLocalDateTime(std::string_view text) {
     return std::nullopt;
   const std::int64_t firstOfNext = DaysFromCivil(year, month, 1);
   if (DaysFromCivil(year, month - 1, day) >= firstOfNext) return std::nullopt;
-  const TimeZoneRule& rule = CurrentTimeZone();
-  const std::int64_t localStandard =
+  const std::int64_t local =
       DaysFromCivil(year, month - 1, day) * 86400 + hour * 3600 + minute * 60 + second;
-  // Local clock time: during daylight time the clock runs an hour ahead of standard.
-  std::int64_t standard = localStandard;
-  if (DaylightAtStandardTime(localStandard - 3600, rule)) standard -= 3600;
-  return standard + static_cast<std::int64_t>(rule.hoursWest) * 3600;
+  return CurrentTimeZone().InstantOfLocal(local);
 }
 
 }  // namespace solunex::platform

@@ -1,12 +1,6 @@
-// The clock and our own local-time conversion. The time zone comes from TZ in the form
-// "EST5EDT": three letters naming the standard zone, the signed hours west of
-// Greenwich, optionally three letters naming the daylight zone (daylight time applies
-// only when they are present). Missing or malformed TZ means EST5EDT. Daylight time
-// follows the United States rule of each year, switching at 2:00 local standard time
-// on both days: none before 1967; 1967-1973 and 1976-1986 from the last Sunday of April
-// to the last Sunday of October; 1974 from 6 January and 1975 from 23 February to the
-// last Sunday of October; 1987-2006 from the first Sunday of April to the last Sunday of
-// October; from 2007 from the second Sunday of March to the first Sunday of November.
+// The clock and local time. The time zone comes from TZ (platform/clock_zone.h: a zone of
+// the system's database or a POSIX rule; EST5EDT when unset, empty or no zone), and every
+// instant takes the offset its zone has at that instant.
 #pragma once
 
 #include <cstdint>
@@ -14,20 +8,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/clock_zone.h"
+
 namespace solunex::platform {
 
-struct TimeZoneRule {
-  std::string standardName = "EST";
-  std::string daylightName = "EDT";
-  int hoursWest = 5;
-  bool hasDaylight = true;
-};
-
-// The rule TZ describes, or the default EST5EDT when text is missing or malformed.
-TimeZoneRule ParseTimeZone(const char* text);
-// The rule from the environment's TZ, read on first use; tests may set another.
-const TimeZoneRule& CurrentTimeZone();
-void SetTimeZone(const TimeZoneRule& rule);
+// The zone from the environment's TZ, read on first use; tests may set another.
+const TimeZone& CurrentTimeZone();
+void SetTimeZone(const TimeZone& zone);
+// The current zone's warning (TimeZone::Warning): one line, empty when TZ named a zone.
+const std::string& ZoneWarning();
 
 struct LocalTime {
   int year = 1970;
@@ -41,19 +30,9 @@ struct LocalTime {
   bool daylight = false;
 };
 
-// Whether daylight time is in force at a moment given in local standard time
-// (seconds since 1970 with the zone's standard offset applied).
-bool DaylightAtStandardTime(std::int64_t localStandardSeconds, const TimeZoneRule& rule);
-
-// The moments daylight time starts (inclusive) and ends (exclusive) in a year, in local
-// standard time as above; none when the rule has no daylight time or the year none.
-struct DaylightSeconds {
-  std::int64_t start;
-  std::int64_t end;
-};
-std::optional<DaylightSeconds> DaylightSecondsOf(int year, const TimeZoneRule& rule);
-
-LocalTime ToLocalTime(std::int64_t secondsUtc, const TimeZoneRule& rule);
+// The local clock of an instant (seconds since 1970 UTC) in a zone; daylight is the
+// zone's daylight flag at that instant.
+LocalTime ToLocalTime(std::int64_t secondsUtc, const TimeZone& zone);
 // Whether daylight time is in force at an instant under the current zone.
 bool DaylightInForce(std::int64_t secondsUtc);
 
@@ -68,7 +47,8 @@ void SetFixedNow(std::optional<std::int64_t> secondsUtc);
 void AdvanceFixedNow(std::int64_t seconds);
 
 // Parses "YYYY-MM-DDTHH:MM" (or with ":SS") as local time of the current zone, giving
-// seconds since 1970 UTC; nothing when the text is not such a time.
+// seconds since 1970 UTC (TimeZone::InstantOfLocal: a reading shown twice gives the
+// earlier instant); nothing when the text is not such a time.
 std::optional<std::int64_t> ParseLocalDateTime(std::string_view text);
 
 }  // namespace solunex::platform

@@ -171,7 +171,7 @@ TEST(ComputeFourDays, TakesTheMoonOfTheSelectionsYear) {
 
 TEST(ComputeFourDays, DaylightTimeMovesTheClockTimesAnHour) {
   FourDays days;
-  const platform::TimeZoneRule saved = platform::CurrentTimeZone();
+  const platform::TimeZone saved = platform::CurrentTimeZone();
   platform::SetTimeZone(platform::ParseTimeZone("EST5"));  // a zone without daylight time
   days = RunHartford(7, 1);
   const std::array<DayEvents, 4> standard = days.events;

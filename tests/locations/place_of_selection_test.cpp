@@ -2,45 +2,43 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
 
 #include "platform/clock.h"
 
 namespace solunex::locations {
 namespace {
 
-// The zone a place carries answers from a table of daylight changes; the platform's own
-// conversion of each instant is the reference. Checked a second and an hour either side
-// of every change of 1900..2100, and at random instants from 1850 to 2150, for a zone
-// with daylight time, one west of Greenwich without it and one east of it with it.
-TEST(ZoneOf, OffsetsAgreeWithThePlatformsConversion) {
-  for (const char* tz : {"EST5EDT", "AST4", "CET-1CES"}) {
-    const platform::TimeZoneRule rule = platform::ParseTimeZone(tz);
-    const auto zone = ZoneOf(rule);
-    const auto expected = [&](std::int64_t instant) {
-      return -rule.hoursWest * 3600 + (platform::ToLocalTime(instant, rule).daylight ? 3600 : 0);
-    };
-    int changes = 0;
-    for (int year = 1900; year <= 2100; ++year) {
-      const auto span = platform::DaylightSecondsOf(year, rule);
-      if (!span) continue;
-      for (const std::int64_t local : {span->start, span->end}) {
-        ++changes;
-        const std::int64_t instant = local + rule.hoursWest * 3600;
-        for (const std::int64_t step : {-3600, -1, 0, 1, 3600})
-          ASSERT_EQ(zone->UtcOffsetSeconds(instant + step), expected(instant + step))
-              << tz << " " << year << " " << step;
-      }
-    }
-    EXPECT_EQ(changes, rule.hasDaylight ? 2 * (2100 - 1967 + 1) : 0) << tz;
-    std::mt19937_64 random(19);
-    std::uniform_int_distribution<std::int64_t> instants(-3786825600, 5680281600);
-    for (int i = 0; i < 20000; ++i) {
-      const std::int64_t instant = instants(random);
-      ASSERT_EQ(zone->UtcOffsetSeconds(instant), expected(instant)) << tz << " " << instant;
-      EXPECT_EQ(zone->StandardOffsetSeconds(instant), -rule.hoursWest * 3600);
-    }
+// The zone a place carries against python's zoneinfo over the same tzdata, a reader of
+// its own (tools/zones/zone_offsets.py made the file): the full offset and the standard
+// offset (utcoffset() - dst()) exact to the second at about 560 instants of 1900-2100
+// per zone, years past the database's listed changes included.
+TEST(ZoneOf, OffsetsAgreeWithPythonsZoneinfo) {
+  std::ifstream in("locations/zone_offsets.txt");
+  ASSERT_TRUE(in) << "locations/zone_offsets.txt";
+  std::map<std::string, std::shared_ptr<const predict::ZoneRule>> zones;
+  std::map<std::string, int> samples;
+  std::string text;
+  while (std::getline(in, text)) {
+    if (text.empty() || text[0] == '#') continue;
+    std::istringstream fields(text);
+    std::string name;
+    std::int64_t instant = 0;
+    std::int32_t offset = 0, standard = 0;
+    fields >> name >> instant >> offset >> standard;
+    ASSERT_TRUE(fields) << text;
+    auto& zone = zones[name];
+    if (!zone) zone = ZoneOf(platform::ParseTimeZone(name.c_str()));
+    EXPECT_EQ(zone->UtcOffsetSeconds(instant), offset) << text;
+    EXPECT_EQ(zone->StandardOffsetSeconds(instant), standard) << text;
+    ++samples[name];
   }
+  for (const char* name :
+       {"EST5EDT", "America/New_York", "Europe/Dublin", "Australia/Sydney", "UTC"})
+    EXPECT_GT(samples[name], 500) << name;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Two places of the tables as prediction values, built from the tables' rows without the
 // text program's selection: Hartford (inland) and Bridgeport on the Southern Shores (a
-// tide station), both on Eastern time with the United States daylight rule.
+// tide station), both on Eastern time (the zone database's EST5EDT).
 #pragma once
 
 #include "core/location_database.h"
