@@ -51,6 +51,14 @@ constexpr int kFieldRow = 1;
 constexpr int kFieldColumn = 28;
 constexpr int kFieldWidth = 2;
 
+// The year window below the day window and its shadow, in the same style; its field
+// ends where the day field does.
+constexpr int kYearTop = 15;
+constexpr int kYearBottom = 17;
+constexpr char kYearPrompt[] = "Enter the year: ";
+constexpr int kYearFieldWidth = 4;
+constexpr int kYearFieldColumn = kFieldColumn + kFieldWidth - kYearFieldWidth;
+
 struct Dialog {
   int calendarWindow = -1;
   int dayWindow = -1;
@@ -111,9 +119,27 @@ void ShowDayInField() {
 
 constexpr ui::CalendarHook kCalendar{MoveCalendarDay, ChosenDay, ChosenMonthLength};
 
-// Opens the calendar and the day window over the month menu and asks for the day;
-// false when the user left the day field with Esc.
-bool AskDay() {
+// Opens the year window and asks for the year; false when the user left the field with
+// Esc. A new year keeps the month and the day, 29 February becoming 28 in a common year.
+bool AskYear() {
+  const int window = ui::WindowOpenShadowed(kYearTop, kDayLeft, kYearBottom, kDayRight, kDayStyle);
+  ui::WindowPrintAt(window, 0, kPromptColumn, kYearPrompt);
+  core::Selection& chosen = Chosen();
+  const std::optional<int> year =
+      ui::AskNumber(window, kFieldRow, kYearFieldColumn, kYearFieldWidth,
+                    core::kFirstPredictionYear, core::kLastPredictionYear, chosen.year);
+  ui::WindowCloseShadowed(window);
+  if (!year) return false;
+  chosen.year = static_cast<std::int16_t>(*year);
+  chosen.day = static_cast<std::int16_t>(core::DayWithinMonth(*year, chosen.month, chosen.day));
+  chosen.firstWeekday = static_cast<std::int16_t>(core::FirstWeekdayOf(*year, chosen.month));
+  return true;
+}
+
+// Opens the calendar and the day window over the month menu and asks for the day, then
+// the year; Esc in the year field goes back to the day field. False when the user left
+// the day field with Esc.
+bool AskDayAndYear() {
   dialog.calendarAttribute = ui::SetTextAttribute(-1);
   dialog.calendarWindow = ui::WindowOpenShadowed(kCalendarTop, kCalendarLeft, kCalendarBottom,
                                                  kCalendarRight, kCalendarStyle);
@@ -123,9 +149,12 @@ bool AskDay() {
 
   core::Selection& chosen = Chosen();
   if (chosen.day > ChosenMonthLength()) chosen.day = static_cast<std::int16_t>(ChosenMonthLength());
-  const std::optional<int> day =
-      ui::AskNumber(dialog.dayWindow, kFieldRow, kFieldColumn, kFieldWidth, chosen.day, kCalendar);
-  if (day) chosen.day = static_cast<std::int16_t>(*day);
+  std::optional<int> day;
+  do {
+    day = ui::AskNumber(dialog.dayWindow, kFieldRow, kFieldColumn, kFieldWidth, chosen.day,
+                        kCalendar);
+    if (day) chosen.day = static_cast<std::int16_t>(*day);
+  } while (day && !AskYear());
 
   ui::WindowCloseShadowed(dialog.calendarWindow);
   ui::WindowCloseShadowed(dialog.dayWindow);
@@ -181,7 +210,7 @@ void SetDate() {
       break;
     }
     chosen.month = static_cast<std::int16_t>(month);
-    if (AskDay()) break;
+    if (AskDayAndYear()) break;
   }
   ui::MenuClose(menu);
   ui::RedrawStatus();

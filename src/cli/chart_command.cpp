@@ -80,11 +80,11 @@ bool WritePrinterOutput(const platform::graphics::Framebuffer& picture, const st
 
 }  // namespace
 
-int RunChartCommand(const ChartOptions& options) {
+int RunChartCommand(const ChartOptions& options, const DateRules& dates) {
   std::string error;
   // The profile gives the default printer model.
   if (!options.printFile.empty() && !options.modelRow) locations::LoadProfile();
-  if (!SelectPlace(options.place, error) || !SelectDate(options.date, error))
+  if (!SelectPlace(options.place, error) || !SelectDate(options.date, dates, error))
     return UsageError(error);
   const core::Selection& s = core::TheSelection();
   const predict::Place place = locations::PlaceOfSelection(s);

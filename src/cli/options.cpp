@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/standard_output.h"
+#include "core/year_tables.h"
 #include "output/message_text.h"
 #include "output/text_forms.h"
 #include "platform/clock.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr int kUsageError = 2;
 const char* const kVersion = "solunex 1.0 (Connecticut, release 'H')";
+const char* const kDateHelp =
+    "MM-DD of the prediction year, YYYY-MM-DD (sets the year), today or tomorrow";
 
 // A whole number from first to last (0 <= first <= last) in decimal digits alone. It
 // gives the number back without leading zeros, which CLI11 would read as octal.
@@ -58,11 +61,13 @@ int PrintedHelp(const CLI::App& app, const CLI::ParseError& request) {
 
 }  // namespace
 
-CLI::Option* AddYearOption(CLI::App& app, int& year) {
-  const std::string help = "year of the predictions, " +
-                           std::to_string(core::kFirstPredictionYear) + " to " +
-                           std::to_string(core::kLastPredictionYear) + " (default " +
-                           std::to_string(core::kPredictionYear) + ")";
+CLI::Option* AddYearOption(CLI::App& app, std::optional<int>& year) {
+  const std::string first = std::to_string(core::kFirstPredictionYear);
+  const std::string last = std::to_string(core::kLastPredictionYear);
+  const std::string help = "year of the predictions, " + first + " to " + last +
+                           " (default: the clock's year, or " +
+                           std::to_string(core::kPredictionYear) + " outside " + first + " to " +
+                           last + ")";
   return app.add_option("--year", year, help)
       ->transform(DecimalInRange(core::kFirstPredictionYear, core::kLastPredictionYear));
 }
@@ -99,7 +104,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
                  "ega (640 x 350) or cga (640 x 200)")
       ->transform(CLI::IsMember({"vga", "ega", "cga"}, CLI::ignore_case));
   CLI::Option* nowOption = app.add_option(
-      "--now", now, "fixed local clock, e.g. 1994-06-20T09:00 or 1994-06-20T09:00:30");
+      "--now", now, "fixed local clock, e.g. 2026-06-20T09:00 or 2026-06-20T09:00:30");
   CLI::Option* years[] = {AddYearOption(app, options.year), nullptr, nullptr};
 
   ReportOptions report;
@@ -109,7 +114,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
       ->add_option("--place", report.place,
                    "\"Hartford, Hartford F-H\" as the name search lists it, or letters \"A K O\"")
       ->required();
-  reportCommand->add_option("--date", report.date, "MM-DD or YYYY-MM-DD of the year")->required();
+  reportCommand->add_option("--date", report.date, kDateHelp)->required();
   years[1] = AddYearOption(*reportCommand, options.year);
   reportCommand->add_flag("--json", report.json, "JSON instead of text")
       ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
@@ -122,7 +127,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
   // --screen and --now may follow the command.
   chartCommand->fallthrough();
   chartCommand->add_option("--place", chart.place, "a place as for report")->required();
-  chartCommand->add_option("--date", chart.date, "MM-DD or YYYY-MM-DD of the year")->required();
+  chartCommand->add_option("--date", chart.date, kDateHelp)->required();
   years[2] = AddYearOption(*chartCommand, options.year);
   chartCommand->add_option("--png", chart.pngFile, "the PNG file to write");
   CLI::Option* print = chartCommand->add_option(

@@ -7,7 +7,6 @@
 
 #include "cli/chart_command.h"
 #include "cli/report.h"
-#include "core/year_tables.h"
 #include "platform/graphics/graphics.h"
 
 namespace CLI {
@@ -26,7 +25,9 @@ struct Options {
   std::string pngFile;  // the last graphics screen as PNG at the end (headless)
   platform::graphics::ScreenMode screen = platform::graphics::ScreenMode::kVga;
   std::optional<std::int64_t> now;  // fixed clock, seconds since 1970 UTC
-  int year = core::kPredictionYear;  // kFirstPredictionYear..kLastPredictionYear
+  // --year, kFirstPredictionYear..kLastPredictionYear; without it the clock's year decides
+  // (DateRulesFromClock).
+  std::optional<int> year;
   std::optional<ReportOptions> report;  // the report command instead of the screen
   std::optional<ChartOptions> chart;    // the chart command instead of the screen
 };
@@ -46,6 +47,6 @@ ParseResult ParseOptions(int argc, const char* const* argv);
 // Adds --year to the program or to one of its commands, all writing the same year, and
 // gives it; a year outside kFirstPredictionYear..kLastPredictionYear, or not in decimal
 // digits alone, is a usage error.
-CLI::Option* AddYearOption(CLI::App& app, int& year);
+CLI::Option* AddYearOption(CLI::App& app, std::optional<int>& year);
 
 }  // namespace solunex::cli

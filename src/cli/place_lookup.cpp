@@ -1,32 +1,17 @@
 #include "cli/place_lookup.h"
 
 #include <cctype>
-#include <limits>
 #include <vector>
 
 #include "core/location_database.h"
 #include "core/selection.h"
-#include "core/year_tables.h"
 #include "locations/resolve.h"
 #include "output/message_text.h"
-#include "output/text_forms.h"
 
 namespace solunex::cli {
 namespace {
 
 constexpr std::size_t kListedCandidates = 10;
-// The fields of "YYYY-MM-DD" and "MM-DD".
-constexpr std::size_t kYearDigits = 4;
-constexpr std::size_t kMonthDigits = 2;
-constexpr std::size_t kDayPosition = 3;  // in MM-DD
-
-// The value of a few digits whose form is already checked.
-int DigitsValue(std::string_view digits) {
-  int value = 0;
-  output::ParseDecimal(digits, std::numeric_limits<int>::max(), value);
-  return value;
-}
-
 void Select(int region, int area, int place) {
   core::Selection& s = core::TheSelection();
   s.regionIndex = static_cast<std::int16_t>(region);
@@ -119,30 +104,6 @@ bool SelectPlace(std::string_view text, std::string& error) {
   if (candidates.size() > kListedCandidates)
     error += "; and " + std::to_string(candidates.size() - kListedCandidates) + " more";
   return false;
-}
-
-bool SelectDate(std::string_view text, std::string& error) {
-  core::Selection& s = core::TheSelection();
-  const bool withYear = output::HasShape(text, output::kIsoDateShape);
-  int year = s.year, month = 0, day = 0;
-  if (withYear || output::HasShape(text, output::kMonthDayShape)) {
-    // "MM-DD", alone or after "YYYY-".
-    const std::string_view monthDay = text.substr(text.size() - output::kMonthDayShape.size());
-    if (withYear) year = DigitsValue(text.substr(0, kYearDigits));
-    month = DigitsValue(monthDay.substr(0, kMonthDigits));
-    day = DigitsValue(monthDay.substr(kDayPosition));
-  }
-  if (year != s.year || month < 1 || month > 12 || day < 1 ||
-      day > core::MonthLength(s.year, month - 1)) {
-    error = "bad date " + output::QuotedForMessage(text) + " (expected MM-DD or YYYY-MM-DD of " +
-            std::to_string(s.year) + ")";
-    return false;
-  }
-  s.month = static_cast<std::int16_t>(month - 1);
-  s.day = static_cast<std::int16_t>(day);
-  s.firstWeekday =
-      static_cast<std::int16_t>(core::FirstWeekdayOf(s.year, month - 1));
-  return true;
 }
 
 }  // namespace solunex::cli

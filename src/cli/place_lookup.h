@@ -1,4 +1,4 @@
-// Finds a built-in place and a date from how a user names them on the command line.
+// Finds a built-in place from how a user names it on the command line.
 #pragma once
 
 #include <string>
@@ -14,9 +14,5 @@ namespace solunex::cli {
 // (and area) match in full wins over those they only begin. False with a one-line
 // reason otherwise: unknown, or ambiguous with up to 10 of the candidates listed.
 bool SelectPlace(std::string_view text, std::string& error);
-
-// Sets the selection's month, day and first weekday from "MM-DD" or "YYYY-MM-DD" of the
-// prediction year. False with a one-line reason otherwise.
-bool SelectDate(std::string_view text, std::string& error);
 
 }  // namespace solunex::cli

@@ -226,9 +226,9 @@ std::string FormatReport(bool json) {
   return json ? JsonReport(rows, place, prediction) : TextReport(rows, place, prediction);
 }
 
-int RunReport(const ReportOptions& options) {
+int RunReport(const ReportOptions& options, const DateRules& dates) {
   std::string error;
-  if (!SelectPlace(options.place, error) || !SelectDate(options.date, error)) {
+  if (!SelectPlace(options.place, error) || !SelectDate(options.date, dates, error)) {
     std::fprintf(stderr, "solunex report: %s\n", error.c_str());
     return kUsageError;
   }

@@ -3,18 +3,20 @@
 
 #include <string>
 
+#include "cli/date_argument.h"
+
 namespace solunex::cli {
 
 struct ReportOptions {
   std::string place;
-  std::string date;  // MM-DD of the selection's year
+  std::string date;  // as --date names it (DateOfArgument)
   bool json = false;
 };
 
-// Prints the report for the selection's year to standard output; 0, 2 with a one-line
-// error for an unknown place or a bad date, 1 when the report could not be written
-// (WriteOutput).
-int RunReport(const ReportOptions& options);
+// Prints the report for the place and the date read under the rules to standard output;
+// 0, 2 with a one-line error for an unknown place or a bad date, 1 when the report could
+// not be written (WriteOutput).
+int RunReport(const ReportOptions& options, const DateRules& dates);
 
 // The report as text or JSON for a place and date already checked (tests use this).
 std::string FormatReport(bool json);

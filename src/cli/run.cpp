@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "cli/date_argument.h"
 #include "cli/standard_output.h"
 #include "core/selection.h"
 #include "output/message_text.h"
@@ -86,9 +87,11 @@ int Run(const Options& options, WindowRunner runInWindow, const char* const* arg
   if (!(options.window && runInWindow == &StartWindowProgram)) WarnOfZone();
   if (options.now) platform::SetFixedNow(options.now);
   platform::graphics::SetDetectedMode(options.screen);
-  core::TheSelection().year = static_cast<std::int16_t>(options.year);
-  if (options.report) return RunReport(*options.report);
-  if (options.chart) return RunChartCommand(*options.chart);
+  // The year is decided here, once the clock is set: the computation never reads it.
+  const DateRules dates = DateRulesFromClock(options.year);
+  core::TheSelection().year = static_cast<std::int16_t>(dates.year);
+  if (options.report) return RunReport(*options.report, dates);
+  if (options.chart) return RunChartCommand(*options.chart, dates);
   if (options.window) return runInWindow(argv);
   return options.headless ? RunHeadless(options) : RunInTerminal();
 }

@@ -15,6 +15,11 @@ const std::array<const char*, 12> MonthNames = {"January",   "February", "March"
                                                 "May",       "June",     "July",     "August",
                                                 "September", "October",  "November", "December"};
 
+int PredictionYearOf(int clockYear) {
+  return clockYear >= kFirstPredictionYear && clockYear <= kLastPredictionYear ? clockYear
+                                                                               : kPredictionYear;
+}
+
 int LeapYear(int year) {
   return ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0) ? 1 : 0;
 }
@@ -22,6 +27,11 @@ int LeapYear(int year) {
 int MonthLength(int year, int month) {
   assert(month >= 0 && month < 12);
   return kMonthLengths[static_cast<std::size_t>(month)] + (month == 1 ? LeapYear(year) : 0);
+}
+
+int DayWithinMonth(int year, int month, int day) {
+  const int length = MonthLength(year, month);
+  return day > length ? length : day;
 }
 
 int DayOfYear(int year, int month, int day) {
@@ -53,6 +63,13 @@ void CivilFromDays(std::int64_t days, int& year, int& month, int& day) {
   const int m = mp < 10 ? mp + 3 : mp - 9;
   year = static_cast<int>(yoe + era * 400) + (m <= 2 ? 1 : 0);
   month = m - 1;
+}
+
+CalendarDate NextDay(CalendarDate date) {
+  CalendarDate next;
+  CivilFromDays(DaysFromCivil(date.year, date.month, date.day) + 1, next.year, next.month,
+                next.day);
+  return next;
 }
 
 int WeekdayOfDays(std::int64_t days) {

@@ -42,6 +42,12 @@ constexpr int kDayWindowTop = 11;
 constexpr int kDayWindowBottom = 13;
 constexpr int kDayWindowLeft = 12;
 constexpr int kFirstMonthRow = 6;
+// The year window below the day window: rows 15-17 from column 12, its 4-digit field at
+// row 16, columns 39-42, ending where the day field does.
+constexpr int kYearWindowTop = 15;
+constexpr int kYearWindowBottom = 17;
+constexpr int kYearFieldRow = 16;
+constexpr int kYearFieldColumn = 39;
 constexpr int kHighlight = 0x4E;
 constexpr int kPlain = 0x70;
 
@@ -93,6 +99,9 @@ class DateDialog : public ::testing::Test {
   static std::string Field(const platform::ScreenRecord& screen) {
     return Bytes(screen, kFieldRow, kFieldColumn, 2);
   }
+  static std::string YearField(const platform::ScreenRecord& screen) {
+    return Bytes(screen, kYearFieldRow, kYearFieldColumn, 4);
+  }
   // The screen cell of a day's number, found by reading the calendar grid.
   static std::pair<int, int> CellOf(const platform::ScreenRecord& screen, int day) {
     char number[4];
@@ -116,8 +125,8 @@ class DateDialog : public ::testing::Test {
 };
 
 TEST_F(DateDialog, OpensOnTheCurrentMonthsCalendarWithTheDayFieldActive) {
-  const auto& screens = Run(0, 15, "Enter");
-  ASSERT_EQ(screens.size(), 1u);  // the day field asked for the only key
+  const auto& screens = Run(0, 15, "Enter Enter");
+  ASSERT_EQ(screens.size(), 2u);  // the day field and the year field asked for a key each
   const platform::ScreenRecord& open = screens[0];
   // January 1994 begins on a Saturday: the 1 in the last cell of the first week row,
   // 31 in the second cell of the sixth.
@@ -151,8 +160,8 @@ TEST_F(DateDialog, OpensOnTheCurrentMonthsCalendarWithTheDayFieldActive) {
 }
 
 TEST_F(DateDialog, WalkingIntoTheNextMonthRedrawsTheCalendar) {
-  const auto& screens = Run(0, 30, "Down Enter");
-  ASSERT_EQ(screens.size(), 2u);
+  const auto& screens = Run(0, 30, "Down Enter Enter");
+  ASSERT_EQ(screens.size(), 3u);
   EXPECT_EQ(CellOf(screens[0], 30), std::make_pair(19, 50));
   const platform::ScreenRecord& february = screens[1];
   const std::vector<std::string> rows = {
@@ -171,10 +180,10 @@ TEST_F(DateDialog, WalkingIntoTheNextMonthRedrawsTheCalendar) {
 }
 
 TEST_F(DateDialog, EveryStepMovesTheHighlightAndTheField) {
-  const auto& screens = Run(5, 10, "Right Down Left Up Up Enter");
+  const auto& screens = Run(5, 10, "Right Down Left Up Up Enter Enter");
   const int expected[] = {10, 11, 18, 17, 10, 3};
-  ASSERT_EQ(screens.size(), std::size(expected));
-  for (std::size_t i = 0; i < screens.size(); ++i) {
+  ASSERT_EQ(screens.size(), std::size(expected) + 1);  // and the year field's wait
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
     EXPECT_EQ(HighlightedDays(screens[i]), std::vector<int>{expected[i]}) << i;
     char field[4];
     std::snprintf(field, sizeof field, "%2d", expected[i]);
@@ -191,27 +200,28 @@ struct DateCase {
   int chosenDay;
 };
 
+// Each accepted day is followed by the year field's Enter, which keeps the year.
 TEST_F(DateDialog, KeysAndMouseSetTheMonthAndDay) {
   const DateCase cases[] = {
-      {"down into February", 0, 30, "Down Enter", 1, 6},
-      {"up into February", 2, 3, "Up Enter", 1, 24},
-      {"right into February", 0, 31, "Right Enter", 1, 1},
-      {"left into May", 5, 1, "Left Enter", 4, 31},
-      {"stops at 1 January", 0, 3, "Up Left Left Left Enter", 0, 1},
-      {"stops at 31 December", 11, 30, "Right Right Down Enter", 11, 31},
-      {"typed digits", 5, 10, "2 0 Enter", 5, 20},
-      {"typed after walking", 5, 10, "Down Down 4 Enter", 5, 4},
-      {"walked after typing", 5, 10, "4 Down Enter", 5, 17},
-      {"Enter at once", 6, 4, "Enter", 6, 4},
-      {"another month", 5, 15, "Esc L 2 5 Enter", 11, 25},
-      {"month by the arrows", 5, 15, "Esc Up Up Enter Enter", 3, 15},
-      {"31 offered as 30", 0, 31, "Esc D Enter", 3, 30},
-      {"31 offered as 28", 0, 31, "Esc b Enter", 1, 28},
-      {"day Esc keeps the walk", 0, 30, "Down Esc Enter Enter", 1, 6},
+      {"down into February", 0, 30, "Down Enter Enter", 1, 6},
+      {"up into February", 2, 3, "Up Enter Enter", 1, 24},
+      {"right into February", 0, 31, "Right Enter Enter", 1, 1},
+      {"left into May", 5, 1, "Left Enter Enter", 4, 31},
+      {"stops at 1 January", 0, 3, "Up Left Left Left Enter Enter", 0, 1},
+      {"stops at 31 December", 11, 30, "Right Right Down Enter Enter", 11, 31},
+      {"typed digits", 5, 10, "2 0 Enter Enter", 5, 20},
+      {"typed after walking", 5, 10, "Down Down 4 Enter Enter", 5, 4},
+      {"walked after typing", 5, 10, "4 Down Enter Enter", 5, 17},
+      {"Enter at once", 6, 4, "Enter Enter", 6, 4},
+      {"another month", 5, 15, "Esc L 2 5 Enter Enter", 11, 25},
+      {"month by the arrows", 5, 15, "Esc Up Up Enter Enter Enter", 3, 15},
+      {"31 offered as 30", 0, 31, "Esc D Enter Enter", 3, 30},
+      {"31 offered as 28", 0, 31, "Esc b Enter Enter", 1, 28},
+      {"day Esc keeps the walk", 0, 30, "Down Esc Enter Enter Enter", 1, 6},
       {"month Esc puts back", 0, 30, "Down Esc Esc", 0, 30},
       {"month Esc after a month", 4, 31, "Esc D Esc Esc", 4, 31},
-      {"refused, then a day", 5, 10, "3 1 Enter 0 Enter 2 9 Enter", 5, 29},
-      {"mouse walk and click", 0, 30, "MouseMove 0 1 MouseMove 1 0 LeftUp", 1, 7},
+      {"refused, then a day", 5, 10, "3 1 Enter 0 Enter 2 9 Enter Enter", 5, 29},
+      {"mouse walk and click", 0, 30, "MouseMove 0 1 MouseMove 1 0 LeftUp Enter", 1, 7},
       {"mouse buttons leave", 0, 30, "MouseMove 0 1 RightUp RightUp", 0, 30},
   };
   for (const DateCase& c : cases) {
@@ -230,8 +240,8 @@ TEST_F(DateDialog, KeysAndMouseSetTheMonthAndDay) {
 // it; March 2026 begins on a Sunday.
 TEST_F(DateDialog, DrawsAndWalksTheCalendarOfTheSelectionsYear) {
   core::TheSelection().year = 2024;
-  const auto& leap = Run(1, 28, "Right Right Enter");
-  ASSERT_EQ(leap.size(), 3u);
+  const auto& leap = Run(1, 28, "Right Right Enter Enter");
+  ASSERT_EQ(leap.size(), 4u);
   const std::vector<std::string> february2024 = {
       "       February       ", " Su Mo Tu We Th Fr Sa ", "              1  2  3 ",
       "  4  5  6  7  8  9 10 ", " 11 12 13 14 15 16 17 ", " 18 19 20 21 22 23 24 ",
@@ -252,8 +262,8 @@ TEST_F(DateDialog, DrawsAndWalksTheCalendarOfTheSelectionsYear) {
 
   SetUp();
   core::TheSelection().year = 2026;
-  const auto& common = Run(1, 28, "Right Enter");
-  ASSERT_EQ(common.size(), 2u);
+  const auto& common = Run(1, 28, "Right Enter Enter");
+  ASSERT_EQ(common.size(), 3u);
   const std::vector<std::string> march2026 = {
       "        March         ", " Su Mo Tu We Th Fr Sa ", "  1  2  3  4  5  6  7 ",
       "  8  9 10 11 12 13 14 ", " 15 16 17 18 19 20 21 ", " 22 23 24 25 26 27 28 ",
@@ -277,8 +287,8 @@ TEST_F(DateDialog, EscInTheDayFieldReturnsToTheMonthMenuOnTheWalkedMonth) {
 TEST_F(DateDialog, ATooLargeDayIsRefusedUnderTheDayWindow) {
   // June has 30 days: 31 is refused; the frame turns to single lines once the next
   // entry is in, and 0 brings the message back on it.
-  const auto& screens = Run(5, 10, "3 1 Enter 0 Enter 1 2 Enter");
-  ASSERT_EQ(screens.size(), 8u);
+  const auto& screens = Run(5, 10, "3 1 Enter 0 Enter 1 2 Enter Enter");
+  ASSERT_EQ(screens.size(), 9u);
   EXPECT_FALSE(screens[2].Contains("Out of Range"));
   const platform::ScreenRecord& refused = screens[3];
   EXPECT_NE(refused.RowText(kDayWindowBottom).find("╘═════ Out of Range, Rekey ══"),
@@ -293,13 +303,83 @@ TEST_F(DateDialog, ATooLargeDayIsRefusedUnderTheDayWindow) {
 }
 
 TEST_F(DateDialog, AThirdDigitSoundsTheWarningAndKeepsTwo) {
-  Run(5, 10, "1 5 2 Enter");
+  Run(5, 10, "1 5 2 Enter Enter");
   EXPECT_EQ(core::TheSelection().day, 15);
   EXPECT_EQ(frontend_->Beeps(), 1);
 }
 
+TEST_F(DateDialog, TheYearFieldFollowsTheDaysInTheDayWindowsStyle) {
+  const auto& screens = Run(0, 15, "Enter 2 0 2 6 Enter");
+  ASSERT_EQ(screens.size(), 6u);
+  const platform::ScreenRecord& asked = screens[1];  // the year field's first wait
+  EXPECT_NE(asked.RowText(kYearFieldRow).find("│  Enter the year:         1994 │"),
+            std::string::npos)
+      << asked.RowText(kYearFieldRow);
+  EXPECT_EQ(asked.CharacterAt(kYearWindowTop, kDayWindowLeft), 213);  // style 2, as the day's
+  EXPECT_EQ(asked.CharacterAt(kYearWindowBottom, 44), 190);
+  EXPECT_EQ(asked.AttributeAt(kYearFieldRow, 45), 0x07);  // its shadow
+  EXPECT_EQ(asked.AttributeAt(kYearFieldRow, kYearFieldColumn), 0x6F);
+  EXPECT_EQ(asked.cursorRow, kYearFieldRow);
+  EXPECT_EQ(asked.cursorColumn, kYearFieldColumn);
+  // The day window and the calendar stay open behind it.
+  EXPECT_TRUE(asked.Contains("Enter the beginning day:  15"));
+  EXPECT_EQ(HighlightedDays(asked), std::vector<int>{15});
+  EXPECT_EQ(YearField(screens[5]), "2026");
+  const core::Selection& chosen = core::TheSelection();
+  EXPECT_EQ(chosen.year, 2026);
+  EXPECT_EQ(chosen.month, 0);
+  EXPECT_EQ(chosen.day, 15);
+  EXPECT_EQ(chosen.firstWeekday, 4);  // 1 January 2026 is a Thursday
+  EXPECT_NE(platform::CaptureScreen().RowText(2).find(" on January 15, 2026 "), std::string::npos);
+}
+
+TEST_F(DateDialog, AYearOutside1901To2099IsRefusedUnderTheYearWindow) {
+  const auto& screens = Run(5, 10, "Enter 1 9 0 0 Enter 2 1 0 0 Enter 2 0 9 9 Enter");
+  const auto refusal = [](const platform::ScreenRecord& screen) {
+    return screen.RowText(kYearWindowBottom).find("Out of Range, Rekey") != std::string::npos;
+  };
+  int refused = 0;
+  for (const platform::ScreenRecord& screen : screens) refused += refusal(screen);
+  EXPECT_GE(refused, 2);
+  EXPECT_FALSE(screens[5].Contains("Out of Range"));  // 1900 typed, not yet entered
+  EXPECT_EQ(YearField(screens[5]), "1900");
+  EXPECT_TRUE(refusal(screens[6]));
+  EXPECT_EQ(YearField(screens[6]), "1994");  // asked again from the year it holds
+  EXPECT_EQ(core::TheSelection().year, 2099);
+
+  SetUp();
+  Run(5, 10, "Enter 1 9 0 1 Enter");
+  EXPECT_EQ(core::TheSelection().year, 1901);
+}
+
+TEST_F(DateDialog, EscInTheYearFieldGoesBackToTheDayFieldAndKeepsTheYear) {
+  const auto& screens = Run(5, 10, "Enter 2 0 2 6 Esc Down Enter Enter");
+  ASSERT_EQ(screens.size(), 9u);
+  const platform::ScreenRecord& back = screens[6];  // the day field again
+  EXPECT_FALSE(back.Contains("Enter the year"));
+  EXPECT_TRUE(back.Contains("Enter the beginning day:  10"));
+  EXPECT_EQ(HighlightedDays(screens[7]), std::vector<int>{17});  // the calendar still walks
+  EXPECT_EQ(core::TheSelection().year, 1994);
+  EXPECT_EQ(core::TheSelection().day, 17);
+
+  // Esc in the month menu after it: the month and day as they were, the year too.
+  SetUp();
+  Run(5, 10, "Down Enter 2 0 2 6 Esc Esc Esc");
+  EXPECT_EQ(core::TheSelection().year, 1994);
+  EXPECT_EQ(core::TheSelection().month, 5);
+  EXPECT_EQ(core::TheSelection().day, 10);
+}
+
+TEST_F(DateDialog, TheTwentyNinthOfFebruaryInACommonYearBecomesTheTwentyEighth) {
+  core::TheSelection().year = 2024;
+  Run(1, 29, "Enter 2 0 2 5 Enter");
+  EXPECT_EQ(core::TheSelection().year, 2025);
+  EXPECT_EQ(core::TheSelection().day, 28);
+  EXPECT_EQ(core::TheSelection().firstWeekday, core::FirstWeekdayOf(2025, 1));
+}
+
 TEST_F(DateDialog, EndsWithTheStatusScreenShowingTheChosenDate) {
-  const auto& screens = Run(5, 10, "Esc A 3 Enter");
+  const auto& screens = Run(5, 10, "Esc A 3 Enter Enter");
   EXPECT_FALSE(screens.back().Contains("January 3, 1994"));
   const platform::ScreenRecord after = platform::CaptureScreen();
   EXPECT_NE(after.RowText(2).find(" on January 3, 1994 "), std::string::npos) << after.RowText(2);

@@ -42,9 +42,10 @@ TEST_F(MessageText, UserTextIsEscapedAndCutInEveryError) {
       {{"report", "--place", kLong, "--date", "01-01"},
        2,
        "solunex report: unknown place '" + kCut + "'" + kPlaceHint},
-      {{"report", "--place", "A K O", "--date", "01-0\x1b[2J"},
+      {{"--year", "1994", "report", "--place", "A K O", "--date", "01-0\x1b[2J"},
        2,
-       "solunex report: bad date '01-0\\x1b[2J' (expected MM-DD or YYYY-MM-DD of 1994)"},
+       "solunex report: bad date '01-0\\x1b[2J' (expected MM-DD of 1994, YYYY-MM-DD of 1901 to "
+       "2099, today or tomorrow)"},
       {{"chart", "--place", "A K O\x1b", "--date", "01-01", "--png", "x.png"},
        2,
        "solunex chart: unknown place 'A K O\\x1b'" + kPlaceHint},

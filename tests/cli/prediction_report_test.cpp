@@ -1,5 +1,4 @@
-// The prediction in the report, the chart command, and places and dates as users type
-// them.
+// The prediction in the report, the chart command, and places as users type them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/chart_command.h"
+#include "cli/date_argument.h"
 #include "cli/options.h"
 #include "cli/place_lookup.h"
 #include "cli/report.h"
@@ -26,7 +26,7 @@ nlohmann::json Report(const std::string& place, const std::string& date) {
   platform::SetTimeZone(platform::ParseTimeZone("EST5EDT"));
   std::string error;
   EXPECT_TRUE(SelectPlace(place, error)) << error;
-  EXPECT_TRUE(SelectDate(date, error)) << error;
+  EXPECT_TRUE(SelectDate(date, DateRules{1994, true, {}}, error)) << error;
   return nlohmann::json::parse(FormatReport(true));
 }
 
@@ -135,27 +135,6 @@ TEST(PlaceLookup, CaseAndUniquePrefixesAndAmbiguity) {
   std::string error;
   SelectPlace("B", error);
   EXPECT_EQ(std::count(error.begin(), error.end(), ';'), 10) << error;  // 10 listed, "and N more"
-}
-
-TEST(PlaceLookup, DatesWithOrWithoutTheYear) {
-  const struct {
-    const char* text;
-    bool good;
-    int month, day;
-  } cases[] = {{"06-20", true, 5, 20},       {"1994-06-20", true, 5, 20},
-               {"1994-12-31", true, 11, 31}, {"1995-06-20", false, 0, 0},
-               {"1994-02-29", false, 0, 0},  {"06-20x", false, 0, 0},
-               {"2026-06-20", false, 0, 0},  {"13-01", false, 0, 0}};
-  for (const auto& c : cases) {
-    std::string error;
-    EXPECT_EQ(SelectDate(c.text, error), c.good) << c.text;
-    if (c.good) {
-      EXPECT_EQ(core::TheSelection().month, c.month) << c.text;
-      EXPECT_EQ(core::TheSelection().day, c.day) << c.text;
-    } else {
-      EXPECT_NE(error.find("bad date"), std::string::npos) << c.text;
-    }
-  }
 }
 
 // The width and height in a PNG file's header.

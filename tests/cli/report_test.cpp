@@ -12,10 +12,12 @@
 namespace solunex::cli {
 namespace {
 
+// The report of a place on a date of 1994.
 nlohmann::json Report(const std::string& place, int month, int day) {
   platform::SetTimeZone(platform::ParseTimeZone("EST5EDT"));
   std::string error;
   EXPECT_TRUE(SelectPlace(place, error)) << error;
+  core::TheSelection().year = 1994;  // the year of the expected values
   core::TheSelection().month = static_cast<std::int16_t>(month - 1);
   core::TheSelection().day = static_cast<std::int16_t>(day);
   return nlohmann::json::parse(FormatReport(true));
@@ -119,7 +121,8 @@ TEST(Options, ReportAndBadOptions) {
   const char* badDate[] = {"solunex", "report", "--place", "A K O", "--date", "02-29"};
   const ParseResult date = ParseOptions(6, badDate);
   ASSERT_FALSE(date.exit);
-  EXPECT_EQ(RunReport(*date.options.report), 2);
+  // --year 1994, which has no 29 February.
+  EXPECT_EQ(RunReport(*date.options.report, DateRules{1994, true, {}}), 2);
 }
 
 }  // namespace

@@ -118,8 +118,7 @@ int DifferentPixels(const platform::graphics::Framebuffer& a,
 
 TEST(ChartStory, TheChartOfAnotherYearIsThatYearsChart) {
   ScratchDirectory scratch;
-  core::TheSelection().year = 2026;
-  const HeadlessRun run = RunHeadless("C Esc", "2026-03-07T09:00");
+  const HeadlessRun run = RunHeadless("C Esc", "2026-03-07T09:00");  // the clock's year
   ASSERT_TRUE(run.lastPicture.has_value());
   EXPECT_TRUE(run.screens.front().Contains("Predictions for Aqua Vista on March 7, 2026"));
   // Item C drew what the chart of 7 March 2026 is, but for the cursor line at 638; the

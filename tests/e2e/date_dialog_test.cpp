@@ -21,18 +21,29 @@ struct DateStory {
   const char* banner;
 };
 
+// Each chosen day is followed by the year field's Enter, which keeps the year.
 TEST(DateDialogStory, TheChosenDateIsWhatTheStatusScreenShows) {
   const DateStory stories[] = {
-      {"June 20 by month and typed day", "1994-01-10T09:00", "B Esc F 2 0 Enter",
+      {"June 20 by month and typed day", "1994-01-10T09:00", "B Esc F 2 0 Enter Enter",
        "Predictions for Aqua Vista on June 20, 1994"},
-      {"today's calendar walked back", "1994-03-03T09:00", "B Up Enter",
+      {"today's calendar walked back", "1994-03-03T09:00", "B Up Enter Enter",
        "Predictions for Aqua Vista on February 24, 1994"},
-      {"the mouse walks and clicks", "1994-01-30T09:00", "B MouseMove 0 1 LeftUp",
+      {"the mouse walks and clicks", "1994-01-30T09:00", "B MouseMove 0 1 LeftUp Enter",
        "Predictions for Aqua Vista on February 6, 1994"},
       {"Esc twice keeps today", "1994-06-20T09:00", "B Down Down Esc Esc",
        "Predictions for Aqua Vista on June 20, 1994"},
       {"the mouse's right button leaves", "1994-06-20T09:00", "B Down RightUp RightUp",
        "Predictions for Aqua Vista on June 20, 1994"},
+      {"today in today's year", "2026-06-20T09:00", "Esc",
+       "Predictions for Aqua Vista on June 20, 2026"},
+      {"another year typed", "2026-06-20T09:00", "B Enter 2 0 3 0 Enter",
+       "Predictions for Aqua Vista on June 20, 2030"},
+      {"a year out of range refused", "2026-06-20T09:00", "B Enter 2 1 5 0 Enter 1 9 9 9 Enter",
+       "Predictions for Aqua Vista on June 20, 1999"},
+      {"a clock past 2099 predicts for 1994", "2150-01-01T09:00", "Esc",
+       "Predictions for Aqua Vista on January 1, 1994"},
+      {"a clock before 1901 predicts for 1994", "1900-03-01T09:00", "Esc",
+       "Predictions for Aqua Vista on March 1, 1994"},
   };
   for (const DateStory& story : stories) {
     ScratchDirectory scratch;
@@ -52,7 +63,7 @@ TEST(DateDialogStory, TheChosenDateIsWhatTheStatusScreenShows) {
 
 TEST(DateDialogStory, ItemBOpensOnTodaysMonthInTheDayField) {
   ScratchDirectory scratch;
-  const HeadlessRun run = RunHeadless("B Enter", "1994-09-07T22:30");
+  const HeadlessRun run = RunHeadless("B Enter Enter", "1994-09-07T22:30");
   ASSERT_GE(run.screens.size(), 2u);
   const platform::ScreenRecord& dialog = run.screens[1];  // the wait after B
   EXPECT_TRUE(dialog.Contains("September"));

@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "calendar/today.h"
+#include "core/selection.h"
 #include "platform/clock.h"
 #include "platform/headless_frontend.h"
 #include "platform/input.h"
@@ -32,6 +34,9 @@ HeadlessRun RunHeadless(const std::string& keys, const std::string& now) {
   const auto fixed = platform::ParseLocalDateTime(now);
   EXPECT_TRUE(fixed.has_value()) << now;
   platform::SetFixedNow(fixed);
+  // The year of the clock, as the program takes it when no --year is given.
+  core::TheSelection().year =
+      static_cast<std::int16_t>(core::PredictionYearOf(calendar::LocalToday().year));
   platform::ResetVideo();
   platform::ResetInput();
 

@@ -28,8 +28,9 @@ struct HeadlessRun {
 // The first line of userpro.fil in the working directory; empty when there is none.
 std::string ProfileFirstLine();
 
-// Runs with the clock fixed at the given local time ("1994-06-20T09:00"). A run that
-// polls for input far more often than a story does is ended, and the test fails.
+// Runs with the clock fixed at the given local time ("1994-06-20T09:00"), predicting for
+// its year as the program does without --year. A run that polls for input far more often
+// than a story does is ended, and the test fails.
 HeadlessRun RunHeadless(const std::string& keys, const std::string& now = "1994-06-20T09:00");
 
 }  // namespace solunex::testing

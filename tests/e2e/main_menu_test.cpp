@@ -81,20 +81,20 @@ TEST(MainMenu, ArrowsWrapAndMouseDrivesTheMenu) {
   EXPECT_EQ(run.outcome.exitStatus, 0);
 }
 
-TEST(MainMenu, StatusShowsTodayIn1994WhateverTheYear) {
+TEST(MainMenu, StatusShowsTodayInTodaysYear) {
   ScratchDirectory scratch;
   const HeadlessRun run = RunHeadless("Esc", "2026-03-14T10:00");
   ASSERT_GE(run.screens.size(), 1u);
-  EXPECT_TRUE(run.screens.front().Contains("on March 14, 1994"));
+  EXPECT_TRUE(run.screens.front().Contains("on March 14, 2026"));
   EXPECT_TRUE(run.screens.front().Contains("Connecticut"));
   EXPECT_TRUE(run.screens.front().Contains("Printer output styled for Epson MX-80 » LPT1"));
 }
 
-TEST(MainMenu, TwentyNinthOfFebruaryBecomesTheTwentyEighth) {
+TEST(MainMenu, TwentyNinthOfFebruaryStaysInItsLeapYear) {
   ScratchDirectory scratch;
   const HeadlessRun run = RunHeadless("Esc", "2028-02-29T10:00");
   ASSERT_GE(run.screens.size(), 1u);
-  EXPECT_TRUE(run.screens.front().Contains("on February 28, 1994"));
+  EXPECT_TRUE(run.screens.front().Contains("on February 29, 2028"));
 }
 
 TEST(MainMenu, ADirectoryUnderTheProfilesNameGivesTheDefaultsAndANotice) {
