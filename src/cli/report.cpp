@@ -74,7 +74,7 @@ std::vector<DayRow> DayRows(const Prediction& prediction) {
   std::vector<DayRow> rows;
   for (int k = 0; k < 4; ++k) {
     const predict::DayLocalEvents& e = prediction.localEvents[k];
-    const astronomy::DaySearchOutcome& o = days.outcomes[k];
+    const astronomy::DaySearchOutcome o = predict::OutcomeAsPlaced(days.outcomes[k], e);
     rows.push_back({IsoDate(k - 1), EventTime(e.sunrise), EventTime(e.sunset),
                     EventTime(e.moonrise), EventTime(e.moonset), o.sun, o.moon, o.zoneHours,
                     days.illumination[k], days.nearness[k], e});

@@ -116,4 +116,32 @@ DayLocalEvents PlaceDayEvents(const ZoneRule& zone, std::int64_t days, const Day
           PlaceEvent(zone, days, span, searches, {&DayEvents::moonset, false, true})};
 }
 
+namespace {
+
+std::int16_t FlagsAsPlaced(std::int16_t flags, bool riseFound, bool setFound,
+                           std::int16_t riseOutOfDay, std::int16_t setOutOfDay) {
+  using namespace astronomy;
+  if ((flags & (kNeverRises | kNeverSetsOrUndefined)) != 0) return flags;
+  const auto place = [&flags](bool found, std::int16_t none, std::int16_t outOfDay) {
+    if (found)
+      flags = static_cast<std::int16_t>(flags & ~none);
+    else if ((flags & (none | outOfDay)) == 0)
+      flags = static_cast<std::int16_t>(flags | none);
+  };
+  place(riseFound, kRiseNotConverged, riseOutOfDay);
+  place(setFound, kSetNotConverged, setOutOfDay);
+  return flags;
+}
+
+}  // namespace
+
+astronomy::DaySearchOutcome OutcomeAsPlaced(const astronomy::DaySearchOutcome& searched,
+                                            const DayLocalEvents& placed) {
+  astronomy::DaySearchOutcome outcome = searched;
+  outcome.sun = FlagsAsPlaced(searched.sun, placed.sunrise.found, placed.sunset.found,
+                              astronomy::kSunRiseOutOfDay, astronomy::kSunSetOutOfDay);
+  outcome.moon = FlagsAsPlaced(searched.moon, placed.moonrise.found, placed.moonset.found, 0, 0);
+  return outcome;
+}
+
 }  // namespace solunex::predict

@@ -70,6 +70,13 @@ std::vector<double> SearchClocksOfDay(const ZoneRule& zone, const DaySpan& span,
 DayLocalEvents PlaceDayEvents(const ZoneRule& zone, std::int64_t days, const DaySpan& span,
                               const std::vector<DaySearch>& searches);
 
+// A day's search flags made to agree with the events as placed: a rise or set that lies
+// in the day (whichever search found it) clears its "holds no" bit, and one the day
+// lacks sets it unless a bit already tells why (out of the day, never rises or sets).
+// zoneHours is kept.
+astronomy::DaySearchOutcome OutcomeAsPlaced(const astronomy::DaySearchOutcome& searched,
+                                            const DayLocalEvents& placed);
+
 // The hours west of Greenwich of the zone's clock at an instant (ZoneHoursAt).
 double ZoneHoursWest(const ZoneRule& zone, std::int64_t instantUtc);
 

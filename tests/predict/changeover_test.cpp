@@ -214,6 +214,11 @@ TEST(Changeover, TheMoonEventsTheDaysOneClockGotWrong) {
     const DayLocalEvents& day = p.localEvents[static_cast<std::size_t>(f.day)];
     const LocalEvent& e = f.rise ? day.moonrise : day.moonset;
     const std::string where = std::to_string(f.sunday.year) + " day " + std::to_string(f.day);
+    // The day's flags say what it shows: "holds no set" exactly when it shows none.
+    const std::int16_t noneBit = f.rise ? astronomy::kRiseNotConverged : astronomy::kSetNotConverged;
+    const astronomy::DaySearchOutcome shown =
+        OutcomeAsPlaced(p.fourDays.outcomes[static_cast<std::size_t>(f.day)], day);
+    EXPECT_EQ((shown.moon & noneBit) != 0, f.clockHours < 0) << where << ": " << shown.moon;
     if (f.clockHours < 0) {
       EXPECT_FALSE(e.found) << where << ": " << e.clockHours;
       continue;
