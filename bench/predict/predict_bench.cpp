@@ -41,7 +41,7 @@ void YearAsSeparateCalls(benchmark::State& state) {
     std::vector<Prediction> year;
     year.reserve(kYear);
     CivilDate date{2026, 0, 1};
-    for (int i = 0; i < kYear; ++i, date = NextDate(date))
+    for (int i = 0; i < kYear; ++i, date = solunex::core::NextDay(date))
       year.push_back(Predict(place, date, mode, ScreenClass::kVga));
     benchmark::DoNotOptimize(year);
   }

@@ -249,12 +249,6 @@ bool SameTide(const tides::ChartTide& a, const tides::ChartTide& b) {
 
 }  // namespace
 
-CivilDate NextDate(CivilDate date) {
-  int year, month, day;
-  core::CivilFromDays(core::DaysFromCivil(date.year, date.month, date.day) + 1, year, month, day);
-  return {year, month, day};
-}
-
 ColumnClock LocalClockAt(const ZoneRule& zone, std::int64_t instantUtc) {
   const std::int32_t offset = zone.UtcOffsetSeconds(instantUtc);
   const LocalSeconds local = SplitLocal(instantUtc + offset);
@@ -284,7 +278,7 @@ std::vector<Prediction> PredictDays(const Place& place, CivilDate first, int cou
   std::vector<Prediction> predictions;
   predictions.reserve(static_cast<std::size_t>(count));
   CivilDate date = first;
-  for (int i = 0; i < count; ++i, date = NextDate(date)) {
+  for (int i = 0; i < count; ++i, date = core::NextDay(date)) {
     const std::int64_t chartStart = ChartStart(*place.zone, date);
     const core::Selection record = InputRecord(place, date, chartStart);
     const astronomy::FourDayArguments arguments = WindowArguments(record, *place.zone);

@@ -13,6 +13,7 @@
 
 #include "astronomy/four_days.h"
 #include "core/chart_span.h"
+#include "core/year_tables.h"
 #include "predict/activity_curve.h"
 #include "predict/curve_peaks.h"
 #include "predict/local_days.h"
@@ -25,17 +26,10 @@
 
 namespace solunex::predict {
 
-// A date of the proleptic Gregorian calendar. Predictions take years 1901..2099; the
-// tide uses the node factors and arguments of the date's own year.
-struct CivilDate {
-  int year = 1994;
-  int month = 0;  // 0 = January .. 11
-  int day = 1;    // 1 .. the month's length
-  bool operator==(const CivilDate&) const = default;
-};
-
-// The next day, across month and year ends.
-CivilDate NextDate(CivilDate date);
+// A date of the proleptic Gregorian calendar (year, month 0-11, day from 1). Predictions
+// take years 1901..2099; the tide uses the node factors and arguments of the date's own
+// year. core::NextDay steps it across month and year ends.
+using CivilDate = core::CalendarDate;
 
 struct Prediction {
   std::string placeName;

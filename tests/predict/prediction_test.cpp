@@ -40,7 +40,7 @@ TEST(PredictDays, EachPredictionEqualsPredictOfItsDate) {
     for (const Prediction& p : days) {
       EXPECT_EQ(p.date, date);
       EXPECT_TRUE(p == Predict(c.place, date, c.mode, c.screen)) << c.place.name << " " << Name(date);
-      date = NextDate(date);
+      date = core::NextDay(date);
     }
   }
   EXPECT_TRUE(PredictDays(Hartford(), {1994, 0, 1}, 0, PlotMode::kInland, ScreenClass::kVga).empty());
@@ -95,7 +95,7 @@ TEST(PredictDays, TheDisplayStartsWithTheAstronomysWorkingToggles) {
   EXPECT_EQ(leadingToggles(run.back()), toggles);
 }
 
-TEST(NextDate, CrossesMonthYearAndLeapDay) {
+TEST(NextDay, CrossesMonthYearAndLeapDay) {
   const struct {
     CivilDate from, to;
   } cases[] = {
@@ -105,7 +105,7 @@ TEST(NextDate, CrossesMonthYearAndLeapDay) {
       {{2000, 1, 28}, {2000, 1, 29}},
       {{2026, 3, 30}, {2026, 4, 1}},
   };
-  for (const auto& c : cases) EXPECT_EQ(NextDate(c.from), c.to) << Name(c.from);
+  for (const auto& c : cases) EXPECT_EQ(core::NextDay(c.from), c.to) << Name(c.from);
 }
 
 // Every packed degrees-minutes value of the tables' range comes back from its decimal
