@@ -10,8 +10,13 @@
 
 namespace solunex::predict::testing {
 
+// A zone of the time zone database by name ("EST5EDT", "Australia/Sydney", "UTC").
+inline std::shared_ptr<const ZoneRule> ZoneNamed(const char* name) {
+  return locations::ZoneOf(platform::ParseTimeZone(name));
+}
+
 inline std::shared_ptr<const ZoneRule> EasternZone() {
-  return locations::ZoneOf(platform::ParseTimeZone("EST5EDT"));
+  return ZoneNamed("EST5EDT");
 }
 
 inline Place Hartford() {
