@@ -12,6 +12,8 @@ namespace solunex::astronomy {
 constexpr double kVerticalShift = 0.01454441043328608;
 // The refraction at the horizon alone, 34 minutes of arc.
 constexpr double kHorizonRefraction = 0.009890199094634533;
+// Civil twilight's lowering: the Sun's centre 6 degrees below the horizon, no refraction.
+constexpr double kCivilTwilightShift = 0.10471975511965977;
 
 // The Moon's lowering of the horizon for its horizontal parallax (radians): the
 // refraction and the Moon's semidiameter, less the parallax, so that the upper limb

@@ -183,10 +183,11 @@ void BodyAt(EventSearch& search, DayNumber d) {
   double ra = 0.0;
   double dec = 0.0;
   double shift = kVerticalShift;
-  if (search.bodyCode == kSunBody) {
+  if (search.bodyCode == kSunBody || search.bodyCode == kCivilTwilightBody) {
     const Equatorial sun = ApparentSun(d, search.frames.At(d));
     ra = sun.rightAscension;
     dec = sun.declination;
+    if (search.bodyCode == kCivilTwilightBody) shift = kCivilTwilightShift;
   } else if (search.bodyCode == kMoonBody) {
     const MoonEquatorial moon = ApparentMoon(d, search.frames.At(d));
     ra = moon.rightAscension;
