@@ -19,9 +19,9 @@ namespace solunex::astronomy {
 
 constexpr std::int16_t kSunBody = 8;
 constexpr std::int16_t kMoonBody = 9;
-// The Sun with the horizon lowered to civil twilight (kCivilTwilightShift): its "rise" is
-// civil dawn, its "set" civil dusk. Always from exact positions, never from a track, and
-// without the Sun's out-of-day bits.
+// The Sun's centre at civil twilight's altitude (kCivilTwilightAltitude, solved exactly,
+// not as a lowered horizon): its "rise" is civil dawn, its "set" civil dusk. Always from
+// exact positions, never from a track, and without the Sun's out-of-day bits.
 constexpr std::int16_t kCivilTwilightBody = 10;
 
 // Bits of EventSearch::outcome.
