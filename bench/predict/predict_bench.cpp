@@ -1,8 +1,9 @@
 // The prediction without a screen: one date, and a year of consecutive dates as one run
 // (PredictDays, sharing the days neighbouring windows have in common) and as 365
-// separate calls, both keeping the year's predictions.
+// separate calls, both keeping the year's predictions; and a year of calendar rows.
 #include <benchmark/benchmark.h>
 
+#include "predict/calendar.h"
 #include "predict/prediction.h"
 #include "sample_places.h"
 
@@ -50,3 +51,12 @@ void YearAsSeparateCalls(benchmark::State& state) {
 BENCHMARK(YearAsSeparateCalls)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// A year of calendar rows (every column: events, twilight, periods, phase, tides, best
+// times and rating) from one run.
+void CalendarYear(benchmark::State& state) {
+  const Place place = PlaceOf(state);
+  for (auto _ : state) benchmark::DoNotOptimize(CalendarDays(place, {2026, 0, 1}, kYear));
+  state.SetLabel(place.name);
+}
+BENCHMARK(CalendarYear)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);

@@ -44,4 +44,23 @@ HorizonCircle HorizonCircleOf(double dec, const Observer& observer, double verti
   return circle;
 }
 
+HorizonCircle AltitudeCircleOf(double dec, const Observer& observer, double altitude) {
+  HorizonCircle circle;
+  const double cosDec = std::cos(dec);
+  if (std::fabs(cosDec * observer.cosLatitude) < 1e-10) {
+    circle.status = HorizonCrossing::kUndefined;
+    return circle;
+  }
+  circle.cosHourAngle = (std::sin(altitude) - observer.sinLatitude * std::sin(dec)) /
+                        (observer.cosLatitude * cosDec);
+  if (circle.cosHourAngle < -1.0) {
+    circle.status = HorizonCrossing::kStaysAbove;
+  } else if (circle.cosHourAngle > 1.0) {
+    circle.status = HorizonCrossing::kStaysBelow;
+  } else {
+    circle.hourAngle = std::acos(circle.cosHourAngle);
+  }
+  return circle;
+}
+
 }  // namespace solunex::astronomy

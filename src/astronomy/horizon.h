@@ -12,6 +12,8 @@ namespace solunex::astronomy {
 constexpr double kVerticalShift = 0.01454441043328608;
 // The refraction at the horizon alone, 34 minutes of arc.
 constexpr double kHorizonRefraction = 0.009890199094634533;
+// Civil twilight: the Sun's centre 6 degrees below the horizon (no refraction), radians.
+constexpr double kCivilTwilightAltitude = -0.10471975511965977;
 
 // The Moon's lowering of the horizon for its horizontal parallax (radians): the
 // refraction and the Moon's semidiameter, less the parallax, so that the upper limb
@@ -50,5 +52,11 @@ struct HorizonCircle {
 // The circle of a body at declination dec seen by the observer, with the horizon lowered
 // by verticalShift (radians).
 HorizonCircle HorizonCircleOf(double dec, const Observer& observer, double verticalShift);
+
+// The circle of a body at declination dec meeting the altitude (radians) exactly: the
+// hour angle from cos H = (sin altitude - sin latitude sin dec) / (cos latitude cos dec).
+// latitudeRatio and shiftedDeclination are left 0; kStaysAbove where the body never
+// descends to that altitude, kStaysBelow where it never ascends to it.
+HorizonCircle AltitudeCircleOf(double dec, const Observer& observer, double altitude);
 
 }  // namespace solunex::astronomy

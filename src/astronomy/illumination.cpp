@@ -28,6 +28,13 @@ double ElongationPercent(double moonLongitude, double moonLatitude, double sunLo
   return elongation / kPi * 100.0;
 }
 
+double MoonElongationDegrees(DayNumber d) {
+  // Both geometric: the nutation in longitude, common to both, cancels.
+  double elongation = Degrees(MoonPosition(d).longitude - SunLongitude(d));
+  WrapToRange(elongation, 360.0);
+  return elongation;
+}
+
 double NearnessIndex(double parallax) {
   return (parallax - 0.0156) / 0.0023;
 }

@@ -18,6 +18,11 @@ double IlluminationOf(DayNumber d, double moonLongitude, double moonLatitude, do
 // (radians).
 double ElongationPercent(double moonLongitude, double moonLatitude, double sunLongitude);
 
+// The Moon's geocentric ecliptic longitude less the Sun's at d, degrees in [0, 360):
+// 0 at new Moon, 90 at first quarter, 180 at full, 270 at last quarter. Growing by
+// about 12.2 degrees a day.
+double MoonElongationDegrees(DayNumber d);
+
 // (parallax - 0.0156) / 0.0023 for the horizontal parallax in radians: about 0.04 when
 // the Moon is farthest, 0.95 when nearest.
 double NearnessIndex(double parallax);

@@ -153,9 +153,9 @@ std::optional<double> RefinedOrInDay(EventSearch& search, int which, double noon
 
 }  // namespace
 
-RiseSetSiderealTimes RiseSetSidereal(double ra, double dec, const Observer& observer,
-                                     double verticalShift) {
-  const HorizonCircle circle = HorizonCircleOf(dec, observer, verticalShift);
+namespace {
+
+RiseSetSiderealTimes SiderealTimesOf(double ra, const HorizonCircle& circle) {
   RiseSetSiderealTimes times;
   times.status = circle.status;
   if (circle.status != HorizonCrossing::kRisesAndSets) return times;
@@ -164,6 +164,13 @@ RiseSetSiderealTimes RiseSetSidereal(double ra, double dec, const Observer& obse
   times.set = Degrees(ra + circle.hourAngle) / 15.0;
   WrapToRange(times.set, 24.0);
   return times;
+}
+
+}  // namespace
+
+RiseSetSiderealTimes RiseSetSidereal(double ra, double dec, const Observer& observer,
+                                     double verticalShift) {
+  return SiderealTimesOf(ra, HorizonCircleOf(dec, observer, verticalShift));
 }
 
 DayNumber LocalNoon(DayNumber dayBase, double zoneHours) {
@@ -180,23 +187,22 @@ void BodyAt(EventSearch& search, DayNumber d) {
       search.lastLunarParallax = static_cast<float>(crossing->parallax);
     return;
   }
-  double ra = 0.0;
-  double dec = 0.0;
-  double shift = kVerticalShift;
+  RiseSetSiderealTimes times;
   if (search.bodyCode == kSunBody) {
     const Equatorial sun = ApparentSun(d, search.frames.At(d));
-    ra = sun.rightAscension;
-    dec = sun.declination;
+    times = RiseSetSidereal(sun.rightAscension, sun.declination, search.observer, kVerticalShift);
+  } else if (search.bodyCode == kCivilTwilightBody) {
+    const Equatorial sun = ApparentSun(d, search.frames.At(d));
+    times = SiderealTimesOf(sun.rightAscension,
+                            AltitudeCircleOf(sun.declination, search.observer, kCivilTwilightAltitude));
   } else if (search.bodyCode == kMoonBody) {
     const MoonEquatorial moon = ApparentMoon(d, search.frames.At(d));
-    ra = moon.rightAscension;
-    dec = moon.declination;
-    shift = MoonVerticalShift(moon.parallax);
+    times = RiseSetSidereal(moon.rightAscension, moon.declination, search.observer,
+                            MoonVerticalShift(moon.parallax));
     search.lastLunarParallax = static_cast<float>(moon.parallax);
   } else {
     return;
   }
-  const RiseSetSiderealTimes times = RiseSetSidereal(ra, dec, search.observer, shift);
   search.riseSetStatus = times.status;
   if (times.status == HorizonCrossing::kRisesAndSets) {
     search.riseSidereal = times.rise;

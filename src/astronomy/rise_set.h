@@ -19,6 +19,10 @@ namespace solunex::astronomy {
 
 constexpr std::int16_t kSunBody = 8;
 constexpr std::int16_t kMoonBody = 9;
+// The Sun's centre at civil twilight's altitude (kCivilTwilightAltitude, solved exactly,
+// not as a lowered horizon): its "rise" is civil dawn, its "set" civil dusk. Always from
+// exact positions, never from a track, and without the Sun's out-of-day bits.
+constexpr std::int16_t kCivilTwilightBody = 10;
 
 // Bits of EventSearch::outcome.
 enum EventFlags : std::int16_t {
@@ -38,7 +42,8 @@ using WorkingToggle = std::function<void()>;
 // caller fills bodyCode, the observer, zoneHours, dayBase and toggleWorking; the search
 // fills the rest. The frames computed so far carry from one search to the next.
 struct EventSearch {
-  std::int16_t bodyCode = kSunBody;  // any other body makes the position step do nothing
+  std::int16_t bodyCode = kSunBody;  // kSunBody, kMoonBody or kCivilTwilightBody;
+                                     // any other makes the position step do nothing
   Observer observer;
   double zoneHours = 5.0;  // added to local clock time gives UT
   DayNumber dayBase = 0.0;

@@ -67,6 +67,20 @@ void WrapToRange(double& x, double range) {
   while (x >= range) x -= range;
 }
 
+namespace {
+// 1970-01-01 00:00 UTC as a day number.
+constexpr DayNumber kUnixEpoch = 25567.5;
+constexpr double kSecondsPerDay = 86400.0;
+}  // namespace
+
+DayNumber DayNumberOfInstant(double secondsSince1970) {
+  return kUnixEpoch + secondsSince1970 / kSecondsPerDay;
+}
+
+double InstantOfDayNumber(DayNumber d) {
+  return (d - kUnixEpoch) * kSecondsPerDay;
+}
+
 DayNumber MidnightOf(DayNumber d) {
   return std::floor(d - 0.5) + 0.5;
 }

@@ -24,6 +24,10 @@ struct CalendarDate {
 DayNumber DayNumberFromDate(std::int16_t month, double day, std::int16_t year);
 CalendarDate DateFromDayNumber(DayNumber d);
 
+// The day number of an instant in seconds since 1970-01-01 00:00 UTC, and back.
+DayNumber DayNumberOfInstant(double secondsSince1970);
+double InstantOfDayNumber(DayNumber d);
+
 // Brings x into [0, range) in place.
 void WrapToRange(double& x, double range);
 

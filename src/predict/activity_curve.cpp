@@ -198,11 +198,12 @@ std::vector<Bump> BuildActivityCurve(PlotMode mode, const SweepInputs& inputs, C
   return bumps;
 }
 
-Curve SmoothActivityCurve(const Curve& raw, PlotMode mode, int curveScale,
-                          const std::function<void()>& toggleWorking) {
-  double scale = curveScale;
-  if (mode != PlotMode::kTide) scale *= 1.5;
-  // Entries 0, 1, 638 and 639 of the work array are never computed and stay 0.
+namespace {
+
+// The five passes over raw / 20 (entries 0, 1, 638 and 639 stay 0), toggleWorking (when
+// set) called before each pass.
+std::array<double, kChartColumns> SmoothingPasses(const Curve& raw,
+                                                  const std::function<void()>& toggleWorking) {
   std::array<double, kChartColumns> source{};
   std::array<double, kChartColumns> work{};
   for (int i = 0; i < kChartColumns; ++i) source[At(i)] = raw[At(i)] / 20.0;
@@ -213,9 +214,26 @@ Curve SmoothActivityCurve(const Curve& raw, PlotMode mode, int curveScale,
                     0.2 * source[At(i + 1)] + 0.1 * source[At(i + 2)];
     source = work;
   }
+  return work;
+}
+
+}  // namespace
+
+Curve SmoothActivityCurve(const Curve& raw, PlotMode mode, int curveScale,
+                          const std::function<void()>& toggleWorking) {
+  double scale = curveScale;
+  if (mode != PlotMode::kTide) scale *= 1.5;
+  const std::array<double, kChartColumns> work = SmoothingPasses(raw, toggleWorking);
   Curve smoothed;
   for (int i = 0; i < kChartColumns; ++i) smoothed[At(i)] = static_cast<float>(work[At(i)] * scale);
   if (toggleWorking) toggleWorking();
+  return smoothed;
+}
+
+Curve SmoothedSums(const Curve& raw) {
+  const std::array<double, kChartColumns> work = SmoothingPasses(raw, {});
+  Curve smoothed;
+  for (int i = 0; i < kChartColumns; ++i) smoothed[At(i)] = static_cast<float>(work[At(i)]);
   return smoothed;
 }
 

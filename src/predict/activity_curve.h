@@ -150,4 +150,9 @@ std::vector<Bump> BuildActivityCurve(PlotMode mode, const SweepInputs& inputs, C
 Curve SmoothActivityCurve(const Curve& raw, PlotMode mode, int curveScale,
                           const std::function<void()>& toggleWorking = {});
 
+// The same smoothing without any scale: each value divided by 20 and the five passes,
+// the curve of any plot mode and screen class before its pixels (float of the double
+// result).
+Curve SmoothedSums(const Curve& raw);
+
 }  // namespace solunex::predict

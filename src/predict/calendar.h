@@ -8,33 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "predict/day_rating.h"
+#include "predict/moon_phase.h"
 #include "predict/place.h"
 #include "predict/prediction.h"
 
 namespace solunex::predict {
-
-// The Moon's phase by its elongation from the Sun: new within 7.5 days of the
-// conjunction's day, the quarters and full on the day nearest them, the four between.
-enum class MoonPhase {
-  kNew,
-  kWaxingCrescent,
-  kFirstQuarter,
-  kWaxingGibbous,
-  kFull,
-  kWaningGibbous,
-  kLastQuarter,
-  kWaningCrescent,
-};
-
-// "new", "waxing crescent", "first quarter", "waxing gibbous", "full", "waning gibbous",
-// "last quarter", "waning crescent".
-std::string_view MoonPhaseName(MoonPhase phase);
-
-// How good a day is, on one scale for every place and date (see DayRatingOf).
-enum class DayRating { kPoor, kFair, kGood, kBest };
-
-// "Poor", "Fair", "Good", "Best".
-std::string_view DayRatingName(DayRating rating);
 
 // An instant and the local clock's offset in force at it.
 struct LocalInstant {
@@ -96,7 +75,20 @@ struct CalendarDay {
 };
 
 // The calendar rows of count (0..400) consecutive local days from first, for the place.
-// The days' predictions come from one PredictDays run; nothing is computed twice.
+// The days' predictions come from one PredictDays run; nothing is computed twice. Each
+// row is that of CalendarDayOf for its date's prediction.
 std::vector<CalendarDay> CalendarDays(const Place& place, CivilDate first, int count);
+
+// The plot mode and screen class of the calendar's predictions. The sweep's sums are
+// the same in every display but the tide curve's, which adds the tide's terms; the
+// calendar takes the others (the coastal legend for a tide station, whose tide is still
+// predicted, the inland legend elsewhere), so that its rating and best times stand on
+// one scale inland and on the coast. Its sums do not depend on the screen class.
+PlotMode CalendarPlotMode(const Place& place);
+constexpr ScreenClass kCalendarScreen = ScreenClass::kVga;
+
+// The row of the local day of prediction's date (its window's day 1) at the place the
+// prediction was made for, in the calendar's plot mode and screen class.
+CalendarDay CalendarDayOf(const Place& place, const Prediction& prediction);
 
 }  // namespace solunex::predict

@@ -1,7 +1,11 @@
-// Two places of the tables as prediction values, built from the tables' rows without the
-// text program's selection: Hartford (inland) and Bridgeport on the Southern Shores (a
-// tide station), both on Eastern time (the zone database's EST5EDT).
+// Places of the tables as prediction values, built from the tables' rows without the
+// text program's selection: Hartford and Norfolk (inland), Bridgeport on the Southern
+// Shores and New London, State Pier on the Northern Shores (tide stations), all on
+// Eastern time (the zone database's EST5EDT). The four are the day rating's reference
+// places.
 #pragma once
+
+#include <vector>
 
 #include "core/location_database.h"
 #include "locations/place_of_selection.h"
@@ -28,17 +32,38 @@ inline Place Hartford() {
           .tide = std::nullopt};
 }
 
-inline Place Bridgeport() {
-  constexpr int kSouthernShores = 1;
-  constexpr int kBridgeport = 12;
-  const core::CoastalArea& area = core::CoastalAreaAt(kSouthernShores);
-  const core::TideStation& station = core::StationAt(kSouthernShores, kBridgeport);
-  return {.name = station.name,
-          .area = area.name,
-          .latitude = DegreesOfPacked(station.latitude),
-          .longitude = -DegreesOfPacked(station.longitude),
+inline Place Norfolk() {
+  return {.name = "Norfolk",
+          .area = "Litchfield N-R",
+          .latitude = DegreesOfPacked(4200),
+          .longitude = -DegreesOfPacked(7312),
           .zone = EasternZone(),
-          .tide = TideSource{area.harmonicConstants, station.timeDifference, station.heightRatio}};
+          .tide = std::nullopt};
+}
+
+// The tide station `station` of coastal area `coastalArea` (0 Northern, 1 Southern Shores).
+inline Place TideStationPlace(int coastalArea, int station) {
+  const core::CoastalArea& area = core::CoastalAreaAt(coastalArea);
+  const core::TideStation& row = core::StationAt(coastalArea, station);
+  return {.name = row.name,
+          .area = area.name,
+          .latitude = DegreesOfPacked(row.latitude),
+          .longitude = -DegreesOfPacked(row.longitude),
+          .zone = EasternZone(),
+          .tide = TideSource{area.harmonicConstants, row.timeDifference, row.heightRatio}};
+}
+
+inline Place Bridgeport() {
+  return TideStationPlace(1, 12);
+}
+
+inline Place NewLondon() {
+  return TideStationPlace(0, 5);
+}
+
+// The day rating's reference places: two inland, two tide stations.
+inline std::vector<Place> RatingReferencePlaces() {
+  return {Hartford(), Norfolk(), Bridgeport(), NewLondon()};
 }
 
 }  // namespace solunex::predict::testing

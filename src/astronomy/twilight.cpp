@@ -1,0 +1,17 @@
+#include "astronomy/twilight.h"
+
+#include "astronomy/rise_set.h"
+
+namespace solunex::astronomy {
+
+DayTwilight CivilTwilightOfDay(const Observer& observer, DayNumber dayBase, double zoneHours) {
+  EventSearch search;
+  search.bodyCode = kCivilTwilightBody;
+  search.observer = observer;
+  search.dayBase = dayBase;
+  search.zoneHours = zoneHours;
+  FindRiseSet(search);
+  return {search.riseTime, search.setTime, search.outcome};
+}
+
+}  // namespace solunex::astronomy
