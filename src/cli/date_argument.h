@@ -1,38 +1,21 @@
-// The prediction date as a user names it on the command line (--date), and the year
-// the run predicts for.
+// The year and today's date a run reads dates against, and the date the command line
+// names put into the selection.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "core/year_tables.h"
+#include "output/date_argument.h"
 
 namespace solunex::cli {
 
-// What a date is read against.
-struct DateRules {
-  int year = core::kPredictionYear;  // the prediction year: --year's, else the clock's
-                                     // (core::PredictionYearOf)
-  bool yearGiven = false;            // --year was given
-  core::CalendarDate today;          // the clock's local date
-};
+using output::DateOfArgument;
+using output::DateRules;
 
 // The rules of this run: the year --year gives, when given, and today's date by the
 // platform's clock.
 DateRules DateRulesFromClock(std::optional<int> givenYear);
-
-// The date a text names:
-// - "MM-DD": that day of rules.year;
-// - "YYYY-MM-DD": that date, whose year (1901..2099) becomes the prediction year; when
-//   --year was given it must name the same year;
-// - "today", "tomorrow": the month and day of rules.today and of the day after, in the
-//   prediction year of that date (core::PredictionYearOf its year, or rules.year when
-//   --year was given); 29 February in a common year is taken as 28 February.
-// Nothing otherwise, with a one-line reason in error: a bad form or a day the month does
-// not have names the accepted forms; a full date of a year other than --year's says so.
-std::optional<core::CalendarDate> DateOfArgument(std::string_view text, const DateRules& rules,
-                                                 std::string& error);
 
 // Sets the selection's year, month, day and first weekday to the date the text names
 // (DateOfArgument); false with its reason otherwise, the selection untouched.

@@ -9,6 +9,8 @@
 
 #include "cli/standard_output.h"
 #include "core/year_tables.h"
+#include "output/calendar_ics.h"
+#include "output/calendar_span.h"
 #include "output/message_text.h"
 #include "output/text_forms.h"
 #include "platform/clock.h"
@@ -105,7 +107,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
       ->transform(CLI::IsMember({"vga", "ega", "cga"}, CLI::ignore_case));
   CLI::Option* nowOption = app.add_option(
       "--now", now, "fixed local clock, e.g. 2026-06-20T09:00 or 2026-06-20T09:00:30");
-  CLI::Option* years[] = {AddYearOption(app, options.year), nullptr, nullptr};
+  CLI::Option* years[] = {AddYearOption(app, options.year), nullptr, nullptr, nullptr};
 
   ReportOptions report;
   CLI::App* reportCommand =
@@ -143,10 +145,48 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
                    "1 no legend; the chart's own choice by default")
       ->transform(DecimalInRange(0, 3));
 
+  CalendarOptions calendar;
+  CLI::App* calendarCommand = app.add_subcommand(
+      "calendar", "print the calendar of a place for a month, a run of days or a year, no screen");
+  calendarCommand->fallthrough();
+  calendarCommand->add_option("--place", calendar.place,
+                              "a place as for report (default: the profile's)");
+  CLI::Option* month = calendarCommand->add_option(
+      "--month", calendar.span.month, "YYYY-MM, or MM of the year (default: the current month)");
+  calendarCommand->add_option("--from", calendar.span.from, "first date, as --date for report")
+      ->excludes(month);
+  calendarCommand
+      ->add_option("--days", calendar.span.days,
+                   "how many days from --from (default 1; from today without --from)")
+      ->transform(DecimalInRange(1, output::kMaxCalendarDays))
+      ->excludes(month);
+  years[3] = AddYearOption(*calendarCommand, options.year);
+  years[3]->description(years[3]->get_description() +
+                        "; alone, the calendar of that whole year");
+  bool csvFlag = false, jsonFlag = false, icsFlag = false;
+  CLI::Option* csv = calendarCommand->add_flag("--csv", csvFlag, "CSV (RFC 4180) instead of text");
+  CLI::Option* json =
+      calendarCommand->add_flag("--json", jsonFlag, "JSON instead of text")->excludes(csv);
+  CLI::Option* ics = calendarCommand->add_flag("--ics", icsFlag, "iCalendar instead of text")
+                         ->excludes(csv)
+                         ->excludes(json);
+  for (CLI::Option* format : {csv, json, ics})
+    format->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+  calendarCommand
+      ->add_option("--events", calendar.events,
+                   "the iCalendar events: a list of major, minor, best, tide, phase "
+                   "(default major,minor,best)")
+      ->needs(ics);
+  calendarCommand
+      ->add_option("--ics-alarm", calendar.alarmMinutes,
+                   "an alarm this many minutes before each timed event")
+      ->transform(DecimalInRange(0, output::kMaxAlarmMinutes))
+      ->needs(ics);
+
   try {
     app.parse(argc, argv);
     // The program and its commands each have a --year; all write the one year.
-    if (years[0]->count() + years[1]->count() + years[2]->count() > 1)
+    if (years[0]->count() + years[1]->count() + years[2]->count() + years[3]->count() > 1)
       throw CLI::ValidationError("--year", "given more than once");
     if (nowOption->count() > 0) {
       if (output::HasShape(now, output::kIsoMinuteShape) ||
@@ -161,6 +201,13 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
       if (chart.pngFile.empty() && chart.printFile.empty())
         throw CLI::ValidationError("chart", "give --png FILE, --print FILE or both");
       options.chart = chart;
+    }
+    if (calendarCommand->parsed()) {
+      calendar.format = csvFlag    ? CalendarFormat::kCsv
+                        : jsonFlag ? CalendarFormat::kJson
+                        : icsFlag  ? CalendarFormat::kIcs
+                                   : CalendarFormat::kText;
+      options.calendar = calendar;
     }
     options.screen = screen == "cga"   ? platform::graphics::ScreenMode::kCga
                      : screen == "ega" ? platform::graphics::ScreenMode::kEga

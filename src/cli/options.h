@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/calendar_command.h"
 #include "cli/chart_command.h"
 #include "cli/report.h"
 #include "platform/graphics/graphics.h"
@@ -30,6 +31,7 @@ struct Options {
   std::optional<int> year;
   std::optional<ReportOptions> report;  // the report command instead of the screen
   std::optional<ChartOptions> chart;    // the chart command instead of the screen
+  std::optional<CalendarOptions> calendar;  // the calendar command instead of the screen
 };
 
 struct ParseResult {

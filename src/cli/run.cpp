@@ -92,6 +92,7 @@ int Run(const Options& options, WindowRunner runInWindow, const char* const* arg
   core::TheSelection().year = static_cast<std::int16_t>(dates.year);
   if (options.report) return RunReport(*options.report, dates);
   if (options.chart) return RunChartCommand(*options.chart, dates);
+  if (options.calendar) return RunCalendarCommand(*options.calendar, dates);
   if (options.window) return runInWindow(argv);
   return options.headless ? RunHeadless(options) : RunInTerminal();
 }

@@ -26,6 +26,7 @@ struct TimeZone::Spans {
   std::vector<std::uint16_t> spanOfBucket;
   std::optional<PosixRule> beyond;   // for instants from kTableEnd on
   std::string warning;
+  std::string name;  // the database's name of the zone; empty for a rule
 };
 
 namespace {
@@ -102,6 +103,7 @@ std::optional<TimeZone::Spans> DatabaseSpans(std::string_view name) {
     info = zone->get_info(date::sys_seconds{seconds{end}});
   }
   SetStandardOffsetsOfDaylight(spans.offsets);
+  spans.name = zone->name();
   // The last listed span runs on for ever: past its start the file's rule takes over.
   if (std::optional<PosixRule> rule = FooterRule(zone->name())) {
     const std::int64_t lastBegin = spans.begins.back();
@@ -174,6 +176,10 @@ std::int64_t TimeZone::InstantOfLocal(std::int64_t localSeconds) const {
 
 const std::string& TimeZone::Warning() const {
   return spans_->warning;
+}
+
+const std::string& TimeZone::Name() const {
+  return spans_->name;
 }
 
 TimeZone ParseTimeZone(const char* text) {

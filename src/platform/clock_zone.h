@@ -44,6 +44,11 @@ class TimeZone {
   // TZ named a zone or a rule, or was unset or empty.
   const std::string& Warning() const;
 
+  // The zone's name in the system's database as TZ gave it ("America/New_York",
+  // "US/Eastern", "EST5EDT"; the default's when TZ named none); empty for a POSIX rule and
+  // for the rule used without a database.
+  const std::string& Name() const;
+
   struct Spans;
 
  private:

@@ -29,7 +29,7 @@ std::string UnitOf(const std::string& path) {
 // What each unit may include besides itself.
 const std::map<std::string, std::set<std::string>> kAllowed = {
     {"core", {}},
-    {"output", {"core"}},
+    {"output", {"core", "predict"}},
     {"platform", {"core", "output"}},
     {"astronomy", {"core"}},
     {"tides", {"core"}},
@@ -60,6 +60,7 @@ const std::vector<LibraryHome>& LibraryHomes() {
       {std::regex(R"(^(ncursesw?/|n?curses\.h|chafa|glib))"), "platform/terminal/"},
       {std::regex(R"(^SDL)"), "platform/window/"},
       {std::regex(R"(^png\.h)"), "platform/png/"},
+      {std::regex(R"(^libical/)"), "output/calendar_ics"},
   };
   return homes;
 }
@@ -158,6 +159,15 @@ TEST(IncludeDirection, TheRulesCatchWrongIncludes) {
       {{"chart/chart.cpp", 1, "", "ncursesw/curses.h", false}, true},
       {{"platform/video.cpp", 1, "", "SDL2/SDL.h", false}, true},
       {{"chart/chart.cpp", 1, "", "png.h", false}, true},
+      {{"cli/calendar_command.cpp", 1, "", "libical/ical.h", false}, true},
+      {{"output/calendar_json.cpp", 1, "", "libical/ical.h", false}, true},
+      {{"output/calendar_text.cpp", 1, "", "cli/options.h", true}, true},
+      {{"output/calendar_text.cpp", 1, "", "locations/resolve.h", true}, true},
+      {{"output/calendar_text.cpp", 1, "", "platform/clock.h", true}, true},
+      {{"predict/calendar.h", 1, "", "output/calendar_words.h", true}, true},
+      {{"output/calendar_ics.cpp", 1, "", "libical/ical.h", false}, false},
+      {{"output/calendar_text.h", 1, "", "predict/calendar.h", true}, false},
+      {{"cli/calendar_command.cpp", 1, "", "output/calendar_csv.h", true}, false},
       {{"predict/prediction.cpp", 1, "", "chart/layout.h", true}, true},
       {{"predict/prediction.cpp", 1, "", "platform/clock.h", true}, true},
       {{"predict/place.cpp", 1, "", "locations/resolve.h", true}, true},

@@ -162,6 +162,22 @@ TEST(TimeZone, ParsesZoneNamesRulesAndFallsBackToEasternWithAWarning) {
   SetTimeZone(saved);
 }
 
+// The zone's database name, as an iCalendar file names it: as TZ gave it (a link's too),
+// the default zone's for a text that names none, nothing for a POSIX rule.
+TEST(TimeZoneName, IsTheDatabasesNameOrNothingForARule) {
+  const struct {
+    const char* text;
+    const char* name;
+  } cases[] = {
+      {"America/New_York", "America/New_York"}, {":Europe/Dublin", "Europe/Dublin"},
+      {"US/Eastern", "US/Eastern"},             {"EST5EDT", "EST5EDT"},
+      {nullptr, "EST5EDT"},                     {"garbage", "EST5EDT"},
+      {"UTC0", ""},                             {"EST5EDT,M3.2.0,M11.1.0", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ParseTimeZone(c.text).Name(), c.name) << (c.text != nullptr ? c.text : "(unset)");
+}
+
 // A zone without daylight time has one offset over all the years the program takes and
 // beyond, and never a daylight flag.
 TEST(TimeZone, UtcNeverChanges) {

@@ -1,0 +1,62 @@
+#include "cli/calendar_command.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "cli/place_lookup.h"
+#include "cli/standard_output.h"
+#include "core/selection.h"
+#include "locations/place_of_selection.h"
+#include "locations/profile.h"
+#include "output/calendar_csv.h"
+#include "output/calendar_ics.h"
+#include "output/calendar_json.h"
+#include "output/calendar_text.h"
+#include "platform/clock.h"
+#include "predict/calendar.h"
+
+namespace solunex::cli {
+namespace {
+
+constexpr int kUsageError = 2;
+
+int UsageError(const std::string& error) {
+  std::fprintf(stderr, "solunex calendar: %s\n", error.c_str());
+  return kUsageError;
+}
+
+}  // namespace
+
+int RunCalendarCommand(const CalendarOptions& options, const DateRules& dates) {
+  std::string error;
+  output::IcsSettings ics;
+  if (options.place.empty()) {
+    locations::LoadProfile();  // the profile's place, as the screen starts with
+  } else if (!SelectPlace(options.place, error)) {
+    return UsageError(error);
+  }
+  const std::optional<output::CalendarSpan> span =
+      output::CalendarSpanOf(options.span, dates, error);
+  if (!span) return UsageError(error);
+  if (options.format == CalendarFormat::kIcs && !output::ParseIcsEvents(options.events, ics.events, error))
+    return UsageError("--events: " + error);
+  const predict::Place place = locations::PlaceOfSelection(core::TheSelection());
+  const std::vector<predict::CalendarDay> days =
+      predict::CalendarDays(place, span->first, span->count);
+  switch (options.format) {
+    case CalendarFormat::kCsv:
+      return WriteOutput(output::CalendarCsv(days));
+    case CalendarFormat::kJson:
+      return WriteOutput(output::CalendarJson(place, days));
+    case CalendarFormat::kIcs:
+      ics.zoneName = platform::CurrentTimeZone().Name();
+      ics.alarmMinutes = options.alarmMinutes;
+      ics.stampUtc = platform::NowSeconds();
+      return WriteOutput(output::CalendarIcs(place, days, ics));
+    case CalendarFormat::kText:
+      break;
+  }
+  return WriteOutput(output::CalendarText(place, days));
+}
+
+}  // namespace solunex::cli
