@@ -14,6 +14,8 @@
 #include "core/selection.h"
 #include "core/year_tables.h"
 #include "locations/place_of_selection.h"
+#include "output/day_summary.h"
+#include "predict/calendar.h"
 #include "predict/place.h"
 
 namespace solunex::cli {
@@ -138,7 +140,7 @@ void AddTideJson(nlohmann::ordered_json& report, const TideData& tide, const Pre
 }
 
 std::string JsonReport(const std::vector<DayRow>& rows, const predict::Place& place,
-                       const Prediction& prediction) {
+                       const Prediction& prediction, const predict::CalendarDay& chosenDay) {
   const core::Selection& s = core::TheSelection();
   nlohmann::ordered_json report;
   report["place"] = s.placeName;
@@ -150,6 +152,7 @@ std::string JsonReport(const std::vector<DayRow>& rows, const predict::Place& pl
   report["longitudeDegrees"] = place.longitude;
   report["timeZone"] = s.timeZone;
   report["date"] = IsoDate(0);
+  report["summary"] = output::DaySummaryJson(chosenDay);
   for (const DayRow& row : rows) {
     nlohmann::ordered_json day;
     day["date"] = row.date;
@@ -192,7 +195,7 @@ std::string TideText(const TideData& tide, const Prediction& s) {
 }
 
 std::string TextReport(const std::vector<DayRow>& rows, const predict::Place& place,
-                       const Prediction& prediction) {
+                       const Prediction& prediction, const predict::CalendarDay& chosenDay) {
   const core::Selection& s = core::TheSelection();
   char line[160];
   std::string text = PlaceLine(s) + ", " + core::StateName() + "\n";
@@ -203,6 +206,8 @@ std::string TextReport(const std::vector<DayRow>& rows, const predict::Place& pl
   std::snprintf(line, sizeof line, "Predictions for %s %d, %d\n\n", core::MonthNames[s.month],
                 s.day, s.year);
   text += line;
+  text += output::DaySummaryText(chosenDay);
+  text += '\n';
   text += "Day         Sunrise Sunset  Moonrise Moonset  Sun  Moon  Zone  Illum.%  Nearness\n";
   for (const DayRow& r : rows) {
     std::snprintf(line, sizeof line, "%-11s %-7s %-7s %-8s %-8s 0x%02X 0x%02X %5.1f %7.1f %9.3f\n",
@@ -223,7 +228,15 @@ std::string FormatReport(bool json) {
   const Prediction prediction = predict::Predict(place, locations::DateOfSelection(s),
                                                  predict::DefaultPlotMode(place), kReportScreen);
   const std::vector<DayRow> rows = DayRows(prediction);
-  return json ? JsonReport(rows, place, prediction) : TextReport(rows, place, prediction);
+  // The chosen day's calendar row; its plot mode is the report's for an inland place, so
+  // the prediction serves both there.
+  const predict::CalendarDay chosenDay = predict::CalendarDayOf(
+      place, prediction.mode == predict::CalendarPlotMode(place)
+                 ? prediction
+                 : predict::Predict(place, prediction.date, predict::CalendarPlotMode(place),
+                                    predict::kCalendarScreen));
+  return json ? JsonReport(rows, place, prediction, chosenDay)
+              : TextReport(rows, place, prediction, chosenDay);
 }
 
 int RunReport(const ReportOptions& options, const DateRules& dates) {

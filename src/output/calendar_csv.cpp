@@ -81,7 +81,10 @@ Row DayRow(const CalendarDay& day) {
 
 std::string Line(const Row& row) {
   std::string line;
-  for (std::size_t i = 0; i < row.size(); ++i) line += (i > 0 ? "," : "") + CsvField(row[i]);
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    if (i > 0) line += ',';
+    line += CsvField(row[i]);
+  }
   return line + "\r\n";
 }
 

@@ -113,9 +113,15 @@ std::string BestDays(std::span<const CalendarDay> month) {
   std::string text = "Best days of " + std::string(core::MonthNames[date.month]) + " " +
                      std::to_string(date.year) + ":\n";
   for (const CalendarDay* day : ranked) {
-    text += "  " + DateCell(*day) + " " + std::string(DayRatingName(day->rating));
+    text += "  ";
+    text += DateCell(*day);
+    text += ' ';
+    text += DayRatingName(day->rating);
     if (!day->bestTimes.empty()) text += ", best times";
-    for (const predict::CalendarBestTime& best : day->bestTimes) text += " " + ClockText(best.at);
+    for (const predict::CalendarBestTime& best : day->bestTimes) {
+      text += ' ';
+      text += ClockText(best.at);
+    }
     text += "\n";
   }
   return text;
@@ -144,9 +150,11 @@ std::string CalendarText(const predict::Place& place, std::span<const CalendarDa
            days[end].date.year == days[first].date.year)
       ++end;
     const std::span<const CalendarDay> month = days.subspan(first, end - first);
-    text += "\n" + MonthHeading(month.front().date);
+    text += '\n';
+    text += MonthHeading(month.front().date);
     for (const CalendarDay& day : month) text += DayLine(day) + DetailLines(day);
-    text += "\n" + BestDays(month);
+    text += '\n';
+    text += BestDays(month);
     first = end;
   }
   text += "\n";

@@ -48,10 +48,12 @@ LocalInstant ToNearestMinute(double instantUtc, std::int32_t utcOffsetSeconds) {
 }
 
 std::string ClockText(const LocalInstant& at) {
-  const LocalReading reading = ReadingOf(at);
+  // To the nearest minute, half a minute up, as the report shows its times; the last
+  // half minute of a day reads 00:00.
+  const std::int64_t minute = (ReadingOf(at).second + 30) / 60 % (24 * 60);
   char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(reading.second / 3600),
-                static_cast<int>(reading.second / 60 % 60));
+  std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(minute / 60),
+                static_cast<int>(minute % 60));
   return text;
 }
 

@@ -15,7 +15,8 @@ using predict::LocalInstant;
 std::string IsoLocalTime(const LocalInstant& at);
 // The instant to the nearest whole minute (half a minute up), its offset kept.
 LocalInstant ToNearestMinute(double instantUtc, std::int32_t utcOffsetSeconds);
-// "05:21": hours and minutes of the local clock.
+// "05:21": hours and minutes of the local clock, to the nearest minute (05:20:30 is
+// "05:21", 23:59:30 "00:00"), as the report shows its times.
 std::string ClockText(const LocalInstant& at);
 // The local clock's hours since its own midnight, 0 <= hours < 24 (05:15:00 is 5.25).
 double DecimalHours(const LocalInstant& at);

@@ -117,14 +117,40 @@ TEST_F(CalendarCommand, CalcurseListsThePeriodsOfTheFirstWeekAtTheirUtcTimes) {
     for (const char* kind : {"majors", "minors"})
       for (const nlohmann::json& period : day[kind]) {
         const std::int64_t start = period["start"]["utc"], end = period["end"]["utc"];
+        // calcurse lists the whole minutes of the times (seconds dropped).
+        const auto minuteOf = [](std::int64_t utc) { return output::ClockText({utc - utc % 60, 0}); };
         const std::string shown =
-            " - " + output::ClockText({start, 0}) + " -> " +
-            (start / 86400 == end / 86400 ? output::ClockText({end, 0}) : std::string("..:.."));
+            " - " + minuteOf(start) + " -> " +
+            (start / 86400 == end / 86400 ? minuteOf(end) : std::string("..:.."));
         EXPECT_NE(listing.find(shown), std::string::npos) << shown << "\n" << listing;
         ++checked;
       }
   }
   EXPECT_GT(checked, 20);
+}
+
+// The report starts with the chosen day's calendar row in words, and its JSON summary is
+// that row: the calendar and the report tell the same day alike, inland and on the coast,
+// on a summer day and on the autumn changeover.
+TEST_F(CalendarCommand, TheReportsSummaryIsTheCalendarsRowOfTheDay) {
+  for (const char* place : {"Old Mystic", "Noank, Mystic River entry"})
+    for (const char* date : {"2026-07-04", "2026-11-01"}) {
+      const nlohmann::json report = nlohmann::json::parse(
+          testing::RunMain({"report", "--place", place, "--date", date, "--json"}).out);
+      const nlohmann::json calendar = nlohmann::json::parse(
+          testing::RunMain({"calendar", "--place", place, "--from", date, "--days", "1", "--json"})
+              .out);
+      nlohmann::json summary = report["summary"];
+      const nlohmann::json lines = summary["text"];
+      summary.erase("text");
+      EXPECT_EQ(summary, calendar["days"][0]) << place << " " << date;
+      const std::string text =
+          testing::RunMain({"report", "--place", place, "--date", date}).out;
+      ASSERT_FALSE(lines.empty());
+      for (const nlohmann::json& line : lines)
+        EXPECT_NE(text.find(line.get<std::string>() + "\n"), std::string::npos) << line;
+      EXPECT_LT(text.find(lines[0].get<std::string>()), text.find("Day         Sunrise"));
+    }
 }
 
 }  // namespace

@@ -44,9 +44,9 @@ std::size_t Characters(const std::string& line) {
   return count;
 }
 
-// "HH:MM" of the instant in UTC.
+// "HH:MM" of the instant in UTC, its seconds dropped, as calcurse lists times.
 std::string UtcClock(std::int64_t utc) {
-  return ClockText({utc, 0});
+  return ClockText({utc - utc % 60, 0});
 }
 
 TEST(LocalTimeText, ReadsTheInstantInItsOffset) {
@@ -58,7 +58,11 @@ TEST(LocalTimeText, ReadsTheInstantInItsOffset) {
   } cases[] = {
       {fixture::At(2026, 7, 1, 5, 21, fixture::kEdt), "2026-07-01T05:21:00-04:00", "05:21", 5.35},
       {fixture::At(2026, 11, 1, 1, 30, fixture::kEst), "2026-11-01T01:30:00-05:00", "01:30", 1.5},
-      {{-1, 0}, "1969-12-31T23:59:59+00:00", "23:59", 23.0 + 59.0 / 60 + 59.0 / 3600},
+      // The clock text to the nearest minute, as the report rounds its times.
+      {{-1, 0}, "1969-12-31T23:59:59+00:00", "00:00", 23.0 + 59.0 / 60 + 59.0 / 3600},
+      {{-31, 0}, "1969-12-31T23:59:29+00:00", "23:59", 23.0 + 59.0 / 60 + 29.0 / 3600},
+      {{19229, 0}, "1970-01-01T05:20:29+00:00", "05:20", 5.0 + 20.0 / 60 + 29.0 / 3600},
+      {{19230, 0}, "1970-01-01T05:20:30+00:00", "05:21", 5.0 + 20.5 / 60},
       {{0, 19800}, "1970-01-01T05:30:00+05:30", "05:30", 5.5},
       {{1800, -34200}, "1969-12-31T15:00:00-09:30", "15:00", 15.0},
   };

@@ -1,8 +1,9 @@
 // Predictions and their charts drawn off the screen on eight threads at once, each on a
-// canvas of its own, against the same cases run on one thread first: every Prediction
-// and every picture must come out the same. Random places of the built-in tables, dates
-// of 1901..2099, plot modes the place allows and all three screen classes; the count of
-// cases comes from SOLUNEX_THREAD_CASES (default 25), the seed is fixed and printed.
+// canvas of its own, against the same cases run on one thread first: every Prediction,
+// every picture and the date's planning calendar row must come out the same. Random
+// places of the built-in tables, dates of 1901..2099, plot modes the place allows and all
+// three screen classes; the count of cases comes from SOLUNEX_THREAD_CASES (default 25),
+// the seed is fixed and printed.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -23,6 +24,7 @@
 #include "platform/clock.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/framebuffer.h"
+#include "predict/calendar.h"
 #include "predict/prediction.h"
 
 namespace solunex {
@@ -44,6 +46,7 @@ struct ChartCase {
 struct ChartOutcome {
   predict::Prediction prediction;
   std::unique_ptr<gfx::Framebuffer> picture;
+  std::vector<predict::CalendarDay> calendar;  // the date's row of the planning calendar
 };
 
 int CaseCount() {
@@ -102,7 +105,8 @@ std::vector<ChartCase> RandomCases(int count) {
 
 ChartOutcome Draw(const ChartCase& c) {
   ChartOutcome outcome{predict::Predict(c.place, c.date, c.mode, c.screen),
-                       std::make_unique<gfx::Framebuffer>()};
+                       std::make_unique<gfx::Framebuffer>(),
+                       predict::CalendarDays(c.place, c.date, 1)};
   gfx::Canvas canvas(*outcome.picture, chart::ScreenModeOf(c.screen));
   chart::RenderChart(canvas, outcome.prediction);
   return outcome;
@@ -151,6 +155,8 @@ TEST(ChartThreads, EightThreadsDrawWhatOneThreadDraws) {
           found.push_back("the prediction of case " + std::to_string(i) + ", " + Describe(c));
         if (!SamePicture(*outcome.picture, *expected.picture))
           found.push_back("the picture of case " + std::to_string(i) + ", " + Describe(c));
+        if (outcome.calendar != expected.calendar)
+          found.push_back("the calendar row of case " + std::to_string(i) + ", " + Describe(c));
       }
     });
   }
