@@ -11,7 +11,7 @@
 #include "cli/options.h"
 #include "cli/place_lookup.h"
 #include "cli/report.h"
-#include "cli/report_prediction.h"
+#include "output/report_prediction.h"
 #include "cli/run.h"
 #include "core/selection.h"
 #include "locations/place_of_selection.h"

@@ -5,11 +5,11 @@
 
 #include "predict/prediction.h"
 
-namespace solunex::cli {
+namespace solunex::output {
 
 // "YYYY-MM-DD HH:MM".
 std::string ColumnClock(const predict::Prediction& prediction, int column);  // column 0..639
 // Hour + minute / 60, as the curve's sweep reads the column.
 double ColumnHours(const predict::Prediction& prediction, int column);
 
-}  // namespace solunex::cli
+}  // namespace solunex::output

@@ -7,7 +7,7 @@
 
 #include "predict/prediction.h"
 
-namespace solunex::cli {
+namespace solunex::output {
 
 // The report's curve is the one of the 640 x 480 chart: pixels above its baseline.
 constexpr predict::ScreenClass kReportScreen = predict::ScreenClass::kVga;
@@ -18,4 +18,4 @@ using predict::Prediction;
 void AddPredictionJson(nlohmann::ordered_json& report, const Prediction& prediction);
 std::string PredictionText(const Prediction& prediction);
 
-}  // namespace solunex::cli
+}  // namespace solunex::output

@@ -1,12 +1,12 @@
-#include "cli/report_prediction.h"
+#include "output/report_prediction.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
-#include "cli/column_clock.h"
+#include "output/column_clock.h"
 
-namespace solunex::cli {
+namespace solunex::output {
 namespace {
 
 const char* FactorName(predict::Factor factor) {
@@ -113,4 +113,4 @@ std::string PredictionText(const Prediction& prediction) {
   return text;
 }
 
-}  // namespace solunex::cli
+}  // namespace solunex::output

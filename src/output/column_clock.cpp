@@ -1,10 +1,10 @@
-#include "cli/column_clock.h"
+#include "output/column_clock.h"
 
 #include <cassert>
 #include <cstddef>
 #include <cstdio>
 
-namespace solunex::cli {
+namespace solunex::output {
 namespace {
 
 const predict::ColumnClock& ClockOf(const predict::Prediction& prediction, int column) {
@@ -27,4 +27,4 @@ double ColumnHours(const predict::Prediction& prediction, int column) {
   return local.hour + local.minute / 60.0;
 }
 
-}  // namespace solunex::cli
+}  // namespace solunex::output
