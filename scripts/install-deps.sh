@@ -1,22 +1,19 @@
 #!/bin/sh
 # Installs every Debian package that building, testing and running Solunex needs.
 # Does nothing when all of them are already present. With --fuzz, also what the fuzzing
-# build needs; with --tide-reference, what tools/tides/year_arguments_reference.c needs
-# (the published harmonics database and the library that reads it; no build or test
-# uses them).
+# build needs.
 set -eu
 
 PACKAGES="build-essential cmake pkg-config git
 libncurses-dev libchafa-dev libglib2.0-dev libsdl2-dev libx11-dev libpng-dev zlib1g-dev
 hershey-fonts-data console-data
 libcli11-dev nlohmann-json3-dev libical-dev libgtest-dev libgmock-dev libbenchmark-dev
-libhowardhinnant-date-dev tzdata
+libhowardhinnant-date-dev tzdata libtcd-dev xtide-data
 tmux ncurses-term kitty-terminfo libsixel-bin calcurse python3-icalendar
 xvfb xdotool imagemagick"
 
 # The libFuzzer build needs clang and its runtime; only with --fuzz.
 [ "${1:-}" = "--fuzz" ] && PACKAGES="$PACKAGES clang libclang-rt-14-dev"
-[ "${1:-}" = "--tide-reference" ] && PACKAGES="$PACKAGES libtcd-dev xtide-data"
 
 missing=""
 for p in $PACKAGES; do

@@ -33,6 +33,7 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"platform", {"core", "output"}},
     {"astronomy", {"core"}},
     {"tides", {"core"}},
+    {"harmonics", {"core", "tides"}},
     {"predict", {"core", "astronomy", "tides"}},
     {"ui", {"core", "platform"}},
     {"printing", {"core", "platform", "ui"}},
@@ -61,6 +62,7 @@ const std::vector<LibraryHome>& LibraryHomes() {
       {std::regex(R"(^SDL)"), "platform/window/"},
       {std::regex(R"(^png\.h)"), "platform/png/"},
       {std::regex(R"(^libical/)"), "output/calendar_ics"},
+      {std::regex(R"(^tcd\.h)"), "harmonics/station_database"},
   };
   return homes;
 }

@@ -2,7 +2,7 @@
  * published harmonics database in TCD format (which holds both for 1700 to 2100), for
  * the cross-check of the computed year arguments.
  *
- *   ./scripts/install-deps.sh --tide-reference
+ *   ./scripts/install-deps.sh
  *   cc tools/tides/year_arguments_reference.c -ltcd -o /tmp/year_arguments_reference
  *   /tmp/year_arguments_reference /usr/share/xtide/harmonics-dwf-20191229-free.tcd \
  *       1901 1925 1950 1975 1994 2000 2026 2050 2075 2099 \

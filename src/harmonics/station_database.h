@@ -1,0 +1,81 @@
+// The published tide stations of a harmonics database file, read once into our own
+// values: every station's name, identity, position, zone, datum and, for a reference
+// station, its harmonic constants, for a subordinate station its reference and its high-
+// and low-water offsets. Nothing of the file's library is kept or called afterwards.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace solunex::harmonics {
+
+// Current stations are read so that they can be named when refused; they carry no
+// constants.
+enum class StationKind { kReference, kSubordinate, kCurrent };
+
+// One constituent of a reference station, as the database holds it.
+struct StationConstituent {
+  std::string name;      // the database's name ("M2", "LDA2", "RHO1")
+  double speed = 0.0;    // degrees per hour
+  double amplitude = 0.0;  // feet
+  double epoch = 0.0;      // degrees [0, 360), Greenwich: referred to universal time
+};
+
+// A subordinate station's corrections to its reference station's high and low waters.
+struct SubordinateOffsets {
+  int reference = -1;              // index of the reference station in the catalogue
+  double highTimeMinutes = 0.0;    // added to the reference's high-water times
+  double lowTimeMinutes = 0.0;     // added to the reference's low-water times
+  double highHeightAdd = 0.0;      // feet, added after the factor
+  double lowHeightAdd = 0.0;       // feet
+  double highHeightFactor = 1.0;   // multiplies the reference's high-water heights
+  double lowHeightFactor = 1.0;
+};
+
+struct Station {
+  std::string name;
+  std::string noaaId;  // the station id when the database names NOAA as its source, else empty
+  double latitude = 0.0;   // degrees, north positive
+  double longitude = 0.0;  // degrees, east positive
+  std::string zone;        // the zone database's name ("America/New_York")
+  std::string datum;       // what heights are measured from ("Mean Lower Low Water")
+  std::string units;       // the database's level units ("feet", "meters", "knots")
+  StationKind kind = StationKind::kReference;
+  // Reference stations: the mean level above the datum (feet) and the constituents
+  // whose amplitude is not zero. Epochs the file refers to a zone's meridian m (hours
+  // east) are brought to Greenwich: G = epoch - m x speed.
+  double datumOffset = 0.0;
+  std::vector<StationConstituent> constituents;
+  std::optional<SubordinateOffsets> offsets;  // subordinate stations only
+};
+
+struct StationCatalogue {
+  std::string path;               // the file read
+  std::vector<Station> stations;  // in the file's record order
+};
+
+enum class LoadStatus { kLoaded, kMissing, kDamaged };
+
+struct LoadResult {
+  LoadStatus status = LoadStatus::kMissing;
+  std::string error;  // one line for kMissing and kDamaged, naming the file or the package
+  StationCatalogue catalogue;
+};
+
+// The Debian package that installs the database.
+inline constexpr const char* kDatabasePackage = "xtide-data";
+
+// The default database: the first *.tcd file (by name) in /usr/share/xtide; empty when
+// there is none.
+std::string DefaultDatabasePath();
+
+// Reads the whole file. Before the library reads any record the file's text header is
+// checked: it must end where it says, give the end of the file equal to the file's
+// size, and a record count and table sizes within the library's limits; otherwise
+// kDamaged. kMissing when the path is empty or names no readable file (the error then
+// names kDatabasePackage). Calls into the library are serialised: safe to call from
+// many threads, though one load per run is all a program needs.
+LoadResult LoadStationCatalogue(const std::string& path);
+
+}  // namespace solunex::harmonics

@@ -1,0 +1,39 @@
+// A reference station's constants in the terms of the tide engine: its constituents
+// mapped by name onto the engine's 37, heights in feet above the station's datum, the
+// epochs referred to universal time (the engine then runs in universal time: a
+// TideSource's time offset of minus the zone's hours west).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/location_database.h"
+#include "harmonics/station_database.h"
+
+namespace solunex::harmonics {
+
+struct StationConstants {
+  // Amplitudes in thousandths of a foot, epochs (Greenwich) in tenths of a degree,
+  // the mean level above the datum in tenths of a foot; the mean range (tenths of a
+  // foot) is the great diurnal range the constants give, 2 x (M2 + K1 + O1), which
+  // with the mean level sets the chart's top.
+  core::HarmonicConstants constants{};
+  std::vector<std::string> unused;  // the station's constituents the engine has not
+  double unusedAmplitude = 0.0;     // feet: their amplitudes' sum
+  double usedAmplitude = 0.0;       // feet: the sum of the amplitudes mapped
+};
+
+// The engine's name of a database constituent ("LDA2" is "LAM2", "RHO1" is "RHO"), or
+// empty when the engine has no constituent of that name.
+std::string EngineNameOf(const std::string& databaseName);
+
+// The station's constants. A reference station only (station.kind); an amplitude above
+// 32.767 feet cannot be held and counts as unused.
+StationConstants ConstantsOfStation(const Station& station);
+
+// Packed hours x 100 + minutes of a zone's offset west of Greenwich, negated: the time
+// offset that makes the engine, given Greenwich epochs, run in universal time.
+// standardOffsetSeconds as ZoneRule gives it (east positive).
+std::int16_t UniversalTimeOffset(std::int32_t standardOffsetSeconds);
+
+}  // namespace solunex::harmonics

@@ -1,0 +1,88 @@
+// What the cross-check of database stations compares: for one reference station (by
+// NOAA id) the database's constituents and the tide engine's heights of every 6 minutes
+// of a year in universal time, as JSON. Built with the benchmarks; see
+// station_cross_check.mjs beside it.
+//   station_tide_dump DATABASE.tcd NOAA-ID YEAR > station.json
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/chart_span.h"
+#include "core/selection.h"
+#include "core/year_tables.h"
+#include "harmonics/station_database.h"
+#include "harmonics/station_tide.h"
+#include "tides/chart_tide.h"
+
+namespace {
+
+using namespace solunex;
+
+// Columns 81..320 of the chart of a day: its 24 hours from 00:00, the chart starting
+// at 16:00 of the day before.
+constexpr int kFirstDayColumn = 81;
+constexpr int kLastDayColumn = 320;
+
+const harmonics::Station* FindReference(const harmonics::StationCatalogue& catalogue,
+                                        const std::string& id) {
+  for (const harmonics::Station& station : catalogue.stations)
+    if (station.noaaId == id && station.kind == harmonics::StationKind::kReference)
+      return &station;
+  return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: %s DATABASE.tcd NOAA-ID YEAR\n", argv[0]);
+    return 2;
+  }
+  const harmonics::LoadResult loaded = harmonics::LoadStationCatalogue(argv[1]);
+  if (loaded.status != harmonics::LoadStatus::kLoaded) {
+    std::fprintf(stderr, "%s\n", loaded.error.c_str());
+    return 1;
+  }
+  const harmonics::Station* station = FindReference(loaded.catalogue, argv[2]);
+  if (station == nullptr) {
+    std::fprintf(stderr, "no reference station %s\n", argv[2]);
+    return 1;
+  }
+  const int year = std::atoi(argv[3]);
+  const harmonics::StationConstants constants = harmonics::ConstantsOfStation(*station);
+  std::printf("{\"name\": \"%s\", \"id\": \"%s\", \"datum\": \"%s\", \"datumOffsetFeet\": %.4f,\n",
+              station->name.c_str(), station->noaaId.c_str(), station->datum.c_str(),
+              station->datumOffset);
+  std::printf(" \"unusedAmplitudeFeet\": %.4f, \"usedAmplitudeFeet\": %.4f, \"unused\": [",
+              constants.unusedAmplitude, constants.usedAmplitude);
+  for (std::size_t i = 0; i < constants.unused.size(); ++i)
+    std::printf("%s\"%s\"", i ? ", " : "", constants.unused[i].c_str());
+  std::printf("],\n \"constituents\": [");
+  for (std::size_t i = 0; i < station->constituents.size(); ++i) {
+    const harmonics::StationConstituent& c = station->constituents[i];
+    std::printf("%s\n  {\"name\": \"%s\", \"engineName\": \"%s\", \"speed\": %.7f, "
+                "\"amplitude\": %.5f, \"phase\": %.3f}",
+                i ? "," : "", c.name.c_str(), harmonics::EngineNameOf(c.name).c_str(), c.speed,
+                c.amplitude, c.epoch);
+  }
+  std::printf("],\n \"year\": %d, \"stepMinutes\": 6, \"heights\": [", year);
+  core::Selection selection;
+  selection.year = static_cast<std::int16_t>(year);
+  selection.timeZone = 0;
+  selection.tideConstants = &constants.constants;
+  selection.tideTimeOffset = 0;
+  bool first = true;
+  for (int month = 0; month < 12; ++month) {
+    for (int day = 1; day <= core::MonthLength(year, month); ++day) {
+      selection.month = static_cast<std::int16_t>(month);
+      selection.day = static_cast<std::int16_t>(day);
+      const tides::ChartTide tide = tides::PredictChartTide(selection);
+      for (int k = kFirstDayColumn; k <= kLastDayColumn; ++k) {
+        std::printf("%s%.4f", first ? "" : ",", tide.heights[static_cast<std::size_t>(k)]);
+        first = false;
+      }
+    }
+  }
+  std::printf("]}\n");
+  return 0;
+}
