@@ -50,8 +50,8 @@ FourDayArguments ArgumentsAtNoons(const core::Selection& selection, std::int64_t
   arguments.observer = ObserverOf(selection);
   for (std::size_t k = 0; k < arguments.zoneHours.size(); ++k)
     arguments.zoneHours[k] = zoneHoursAt(firstNoonUtc + static_cast<std::int64_t>(k) * kDaySeconds);
-  // 14h24 UT of the day before the selected date: for every zone from nine hours east
-  // westward, the local noon the search derives from it falls on that day.
+  // 14h24 UT of each day's date, from the day before the selected date on (ComputeDay
+  // moves it into the day of a clock far east of Greenwich).
   const DayNumber selectedMidnight = DayNumberFromDate(
       static_cast<std::int16_t>(selection.month + 1), selection.day, selection.year);
   DayNumber base = selectedMidnight - 0.4;
@@ -102,7 +102,7 @@ DayAstronomy ComputeDay(const Observer& observer, DayNumber dayBase, double zone
   EventSearch search;
   search.toggleWorking = toggleWorking;
   search.observer = observer;
-  search.dayBase = dayBase;
+  search.dayBase = DayBaseInClock(dayBase, zoneHours);
   search.zoneHours = zoneHours;
   BuildDayTracks(search);
   day.illumination = static_cast<float>(IlluminationAt(search, search.dayBase));

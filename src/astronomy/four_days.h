@@ -31,11 +31,11 @@ using DaylightTest = std::function<bool(std::int64_t instantUtc)>;
 // standard time); asked once for each day, at its noon.
 using ZoneHoursAt = std::function<double(std::int64_t instantUtc)>;
 
-// The four days, day 0 the day before the selected date (for every zone from nine hours
-// east of Greenwich westward).
+// The four days, day 0 the day before the selected date (for every zone from 14 hours
+// east of Greenwich to 12 hours west).
 struct FourDays {
   std::array<DayEvents, 4> events;
-  std::array<float, 4> illumination{};  // percent, taken at 14h24 UT of each day
+  std::array<float, 4> illumination{};  // percent, taken at each day's base (ComputeDay)
   std::array<float, 4> nearness{};      // at each day's last Moon position
   std::array<DaySearchOutcome, 4> outcomes;
 };
@@ -50,8 +50,9 @@ struct DayAstronomy {
   DaySearchOutcome outcome;
 };
 
-// What the four days' searches start from: the observer, each day's base (the day number
-// of 14h24 UT of the day, as a run reaches it from the first by adding 1.0 a day) and
+// What the four days' searches start from: the observer, each day's date base (the day
+// number of 14h24 UT of the day's date, as a run reaches it from the first by adding 1.0
+// a day; ComputeDay takes from it the base in the day's clock) and
 // each day's clock (hours added to its clock times give UT): the clock in force at
 // 12:00 local standard time of the day (the selection's timeZone), so that a day with a
 // daylight change is searched in the clock of its afternoon.
@@ -66,9 +67,11 @@ struct FourDayArguments {
 FourDayArguments FourDayArgumentsOf(const core::Selection& selection,
                                     const ZoneHoursAt& zoneHoursAt);
 
-// One day from its base and clock at the observer, telling toggleWorking of every toggle
-// of its searches. A day's results depend on these three alone: ComputeFourDays gives
-// each of its days exactly what this gives for the same arguments.
+// One day from its date base (14h24 UT of the day's date) and clock at the observer,
+// telling toggleWorking of every toggle of its searches; the searches and the
+// illumination start from DayBaseInClock of the two. A day's results depend on these
+// three alone: ComputeFourDays gives each of its days exactly what this gives for the
+// same arguments.
 DayAstronomy ComputeDay(const Observer& observer, DayNumber dayBase, double zoneHours,
                         const WorkingToggle& toggleWorking = {});
 

@@ -177,6 +177,11 @@ DayNumber LocalNoon(DayNumber dayBase, double zoneHours) {
   return MidnightOf(dayBase - zoneHours / 24.0) + (12.0 + zoneHours) / 24.0;
 }
 
+DayNumber DayBaseInClock(DayNumber dateBase, double zoneHours) {
+  // Where the clock reads the instant on its own UT date this adds 0.0.
+  return dateBase + (MidnightOf(dateBase) - MidnightOf(dateBase - zoneHours / 24.0));
+}
+
 void BodyAt(EventSearch& search, DayNumber d) {
   const std::optional<TrackedCrossing> crossing = TrackedCrossingAt(search, d);
   if (crossing) {

@@ -79,6 +79,13 @@ RiseSetSiderealTimes RiseSetSidereal(double ra, double dec, const Observer& obse
 // zoneHours behind UT.
 DayNumber LocalNoon(DayNumber dayBase, double zoneHours);
 
+// The base of a day in a clock zoneHours behind UT (-14 to +12; negative east of
+// Greenwich) from the day number of 14h24 UT of the day's date: the one 14h24 UT that
+// the clock reads on that date. That is the date's own 14h24 UT, to the bit, for every
+// clock from 9.6 hours east of Greenwich westward, and that of the date before for a
+// clock further east (Sydney, Auckland), which reads the date's own on the next date.
+DayNumber DayBaseInClock(DayNumber dateBase, double zoneHours);
+
 // Positions the search's body at day number d and updates the sidereal times and status.
 void BodyAt(EventSearch& search, DayNumber d);
 // False when the latest position rises and sets; otherwise records why in outcome.

@@ -8,7 +8,7 @@ DayTwilight CivilTwilightOfDay(const Observer& observer, DayNumber dayBase, doub
   EventSearch search;
   search.bodyCode = kCivilTwilightBody;
   search.observer = observer;
-  search.dayBase = dayBase;
+  search.dayBase = DayBaseInClock(dayBase, zoneHours);
   search.zoneHours = zoneHours;
   FindRiseSet(search);
   return {search.riseTime, search.setTime, search.outcome};

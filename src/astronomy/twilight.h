@@ -19,8 +19,9 @@ struct DayTwilight {
   std::int16_t outcome = 0;
 };
 
-// The day of dayBase (as for ComputeDay: the local noon it derives is that day's) in a
-// clock zoneHours behind UT, for the observer.
+// The day whose date base is dayBase (14h24 UT of its date, as for ComputeDay; the
+// search starts from DayBaseInClock of it) in a clock zoneHours behind UT, for the
+// observer.
 DayTwilight CivilTwilightOfDay(const Observer& observer, DayNumber dayBase, double zoneHours);
 
 }  // namespace solunex::astronomy

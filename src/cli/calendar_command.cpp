@@ -3,10 +3,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "cli/place_lookup.h"
+#include "cli/chosen_place.h"
 #include "cli/standard_output.h"
-#include "core/selection.h"
-#include "locations/place_of_selection.h"
 #include "locations/profile.h"
 #include "output/calendar_csv.h"
 #include "output/calendar_ics.h"
@@ -30,9 +28,11 @@ int UsageError(const std::string& error) {
 int RunCalendarCommand(const CalendarOptions& options, const DateRules& dates) {
   std::string error;
   output::IcsSettings ics;
-  if (options.place.empty()) {
+  ChosenPlace chosen;
+  if (options.place.empty() && !options.freePlace.Given()) {
     locations::LoadProfile();  // the profile's place, as the screen starts with
-  } else if (!SelectPlace(options.place, error)) {
+    chosen = ChosenPlaceOfSelection();
+  } else if (!ChoosePlace(options.place, options.freePlace, chosen, error)) {
     return UsageError(error);
   }
   const std::optional<output::CalendarSpan> span =
@@ -40,7 +40,8 @@ int RunCalendarCommand(const CalendarOptions& options, const DateRules& dates) {
   if (!span) return UsageError(error);
   if (options.format == CalendarFormat::kIcs && !output::ParseIcsEvents(options.events, ics.events, error))
     return UsageError("--events: " + error);
-  const predict::Place place = locations::PlaceOfSelection(core::TheSelection());
+  const predict::Place& place = chosen.place;
+  if (!chosen.notice.empty()) std::fprintf(stderr, "solunex calendar: %s\n", chosen.notice.c_str());
   const std::vector<predict::CalendarDay> days =
       predict::CalendarDays(place, span->first, span->count);
   switch (options.format) {
@@ -49,7 +50,7 @@ int RunCalendarCommand(const CalendarOptions& options, const DateRules& dates) {
     case CalendarFormat::kJson:
       return WriteOutput(output::CalendarJson(place, days));
     case CalendarFormat::kIcs:
-      ics.zoneName = platform::CurrentTimeZone().Name();
+      ics.zoneName = chosen.zoneName;
       ics.alarmMinutes = options.alarmMinutes;
       ics.stampUtc = platform::NowSeconds();
       return WriteOutput(output::CalendarIcs(place, days, ics));

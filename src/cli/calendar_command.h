@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/chosen_place.h"
 #include "cli/date_argument.h"
 #include "output/calendar_span.h"
 
@@ -13,17 +14,19 @@ namespace solunex::cli {
 enum class CalendarFormat { kText, kCsv, kJson, kIcs };
 
 struct CalendarOptions {
-  std::string place;  // as for report; empty: the profile's place
+  std::string place;  // as for report; empty: the profile's place, or the free place
+  FreePlaceOptions freePlace;  // a free place instead of --place
   output::CalendarRequest span;
   CalendarFormat format = CalendarFormat::kText;
   std::string events = "major,minor,best";  // --events, for iCalendar
   std::optional<int> alarmMinutes;          // --ics-alarm
 };
 
-// Prints the calendar to standard output: 0; 2 with a one-line error for an unknown
-// place, a bad span or a bad event list; 1 when it could not be written (WriteOutput).
-// The iCalendar file names the zone TZ gives (platform's TimeZone::Name) and is stamped
-// with the clock's now.
+// Prints the calendar to standard output, a free place's notice (outside the state) to
+// standard error: 0; 2 with a one-line error for an unknown place, a bad free place, a
+// bad span or a bad event list; 1 when it could not be written (WriteOutput). The
+// iCalendar file names the place's zone (TZ's for a built-in place, platform's
+// TimeZone::Name) and is stamped with the clock's now.
 int RunCalendarCommand(const CalendarOptions& options, const DateRules& dates);
 
 }  // namespace solunex::cli

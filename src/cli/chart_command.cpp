@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "chart/chart.h"
-#include "cli/place_lookup.h"
+#include "cli/chosen_place.h"
 #include "cli/standard_output.h"
 #include "core/selection.h"
 #include "locations/place_of_selection.h"
@@ -84,24 +84,27 @@ int RunChartCommand(const ChartOptions& options, const DateRules& dates) {
   std::string error;
   // The profile gives the default printer model.
   if (!options.printFile.empty() && !options.modelRow) locations::LoadProfile();
-  if (!SelectPlace(options.place, error) || !SelectDate(options.date, dates, error))
+  ChosenPlace chosen;
+  if (!ChoosePlace(options.place, options.freePlace, chosen, error) ||
+      !SelectDate(options.date, dates, error))
     return UsageError(error);
-  const core::Selection& s = core::TheSelection();
-  const predict::Place place = locations::PlaceOfSelection(s);
+  const predict::Place& place = chosen.place;
   const predict::PlotMode own = predict::DefaultPlotMode(place);
   const predict::PlotMode mode =
       options.mode ? static_cast<predict::PlotMode>(*options.mode) : own;
   if (predict::IsCoastalMode(mode) && !predict::IsTideStation(place))
     return UsageError("plot mode " + std::to_string(static_cast<int>(mode)) +
                       " needs a coastal tide station, not " +
-                      output::QuotedForMessage(options.place));
+                      output::QuotedForMessage(options.place.empty() ? place.name : options.place));
+  if (!chosen.notice.empty()) std::fprintf(stderr, "solunex chart: %s\n", chosen.notice.c_str());
   // The chart is drawn off the screen, on a picture of its own.
   const predict::ScreenClass screen = chart::DetectedScreenClass();
   const auto picture = std::make_unique<platform::graphics::Framebuffer>();
   platform::graphics::Canvas canvas(*picture, chart::ScreenModeOf(screen));
   try {
     chart::RenderChart(canvas,
-                       predict::Predict(place, locations::DateOfSelection(s), mode, screen));
+                       predict::Predict(place, locations::DateOfSelection(core::TheSelection()),
+                                        mode, screen));
   } catch (const chart::GraphicsFailure& failure) {
     WriteOutput(failure.message);
     return kFailure;

@@ -61,6 +61,34 @@ int PrintedHelp(const CLI::App& app, const CLI::ParseError& request) {
   return WriteOutput(text.str());
 }
 
+// Adds --lat, --lon, --zone and --name to a command, a free place in place of --place
+// (which they exclude).
+void AddFreePlaceOptions(CLI::App& command, CLI::Option* place, FreePlaceOptions& free) {
+  CLI::Option* latitude = command.add_option(
+      "--lat", free.latitude,
+      "latitude of a free place instead of --place: decimal degrees, north positive "
+      "(41.3554), or degrees and minutes (41\u00B021'N, \"41 21 N\")");
+  CLI::Option* longitude = command.add_option(
+      "--lon", free.longitude,
+      "longitude of a free place: decimal degrees, east positive (-71.9659), or degrees and "
+      "minutes (71\u00B058'W, \"71 58 W\")");
+  latitude->needs(longitude)->excludes(place);
+  longitude->needs(latitude)->excludes(place);
+  command.add_option("--zone", free.zone,
+                     "time zone of the free place, from the system's database "
+                     "(America/New_York; default: TZ's)")
+      ->needs(latitude);
+  command.add_option("--name", free.name, "name of the free place (default: its coordinates)")
+      ->needs(latitude);
+}
+
+// A command that predicts for a place needs --place, or --lat and --lon.
+void RequirePlace(const std::string& command, const std::string& place,
+                  const FreePlaceOptions& free) {
+  if (place.empty() && !free.Given())
+    throw CLI::ValidationError(command, "give --place, or --lat and --lon");
+}
+
 }  // namespace
 
 CLI::Option* AddYearOption(CLI::App& app, std::optional<int>& year) {
@@ -112,10 +140,10 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
   ReportOptions report;
   CLI::App* reportCommand =
       app.add_subcommand("report", "print the prediction for a place and date, no screen");
-  reportCommand
-      ->add_option("--place", report.place,
-                   "\"Hartford, Hartford F-H\" as the name search lists it, or letters \"A K O\"")
-      ->required();
+  CLI::Option* reportPlace = reportCommand->add_option(
+      "--place", report.place,
+      "\"Hartford, Hartford F-H\" as the name search lists it, or letters \"A K O\"");
+  AddFreePlaceOptions(*reportCommand, reportPlace, report.freePlace);
   reportCommand->add_option("--date", report.date, kDateHelp)->required();
   years[1] = AddYearOption(*reportCommand, options.year);
   reportCommand->add_flag("--json", report.json, "JSON instead of text")
@@ -128,7 +156,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
                          "output to a file, no screen");
   // --screen and --now may follow the command.
   chartCommand->fallthrough();
-  chartCommand->add_option("--place", chart.place, "a place as for report")->required();
+  AddFreePlaceOptions(*chartCommand,
+                      chartCommand->add_option("--place", chart.place, "a place as for report"),
+                      chart.freePlace);
   chartCommand->add_option("--date", chart.date, kDateHelp)->required();
   years[2] = AddYearOption(*chartCommand, options.year);
   chartCommand->add_option("--png", chart.pngFile, "the PNG file to write");
@@ -149,8 +179,11 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
   CLI::App* calendarCommand = app.add_subcommand(
       "calendar", "print the calendar of a place for a month, a run of days or a year, no screen");
   calendarCommand->fallthrough();
-  calendarCommand->add_option("--place", calendar.place,
-                              "a place as for report (default: the profile's)");
+  AddFreePlaceOptions(*calendarCommand,
+                      calendarCommand->add_option(
+                          "--place", calendar.place,
+                          "a place as for report (default: the profile's)"),
+                      calendar.freePlace);
   CLI::Option* month = calendarCommand->add_option(
       "--month", calendar.span.month, "YYYY-MM, or MM of the year (default: the current month)");
   calendarCommand->add_option("--from", calendar.span.from, "first date, as --date for report")
@@ -196,8 +229,12 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         throw CLI::ValidationError(
             "--now", "expected YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS, got '" + now + "'");
     }
-    if (reportCommand->parsed()) options.report = report;
+    if (reportCommand->parsed()) {
+      RequirePlace("report", report.place, report.freePlace);
+      options.report = report;
+    }
     if (chartCommand->parsed()) {
+      RequirePlace("chart", chart.place, chart.freePlace);
       if (chart.pngFile.empty() && chart.printFile.empty())
         throw CLI::ValidationError("chart", "give --png FILE, --print FILE or both");
       options.chart = chart;

@@ -2,11 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "core/chart_span.h"
-#include "core/location_database.h"
 #include "core/year_tables.h"
 #include "output/column_clock.h"
 #include "output/day_summary.h"
@@ -16,9 +16,10 @@
 namespace solunex::output {
 namespace {
 
-std::string IsoDate(const core::Selection& s, int dayOffset) {
+std::string IsoDate(const predict::CivilDate& date, int dayOffset) {
   int year, month, day;
-  core::CivilFromDays(core::DaysFromCivil(s.year, s.month, s.day) + dayOffset, year, month, day);
+  core::CivilFromDays(core::DaysFromCivil(date.year, date.month, date.day) + dayOffset, year,
+                      month, day);
   char text[40];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month + 1, day);
   return text;
@@ -42,13 +43,13 @@ struct DayRow {
   predict::DayLocalEvents events;  // the times as placed, local clock hours
 };
 
-std::vector<DayRow> DayRows(const core::Selection& s, const Prediction& prediction) {
+std::vector<DayRow> DayRows(const Prediction& prediction) {
   const astronomy::FourDays& days = prediction.fourDays;
   std::vector<DayRow> rows;
   for (int k = 0; k < 4; ++k) {
     const predict::DayLocalEvents& e = prediction.localEvents[k];
     const astronomy::DaySearchOutcome o = predict::OutcomeAsPlaced(days.outcomes[k], e);
-    rows.push_back({IsoDate(s, k - 1), EventTime(e.sunrise), EventTime(e.sunset),
+    rows.push_back({IsoDate(prediction.date, k - 1), EventTime(e.sunrise), EventTime(e.sunset),
                     EventTime(e.moonrise), EventTime(e.moonset), o.sun, o.moon, o.zoneHours,
                     days.illumination[k], days.nearness[k], e});
   }
@@ -93,8 +94,47 @@ TideData SweepTide(const Prediction& prediction) {
   return tide;
 }
 
-std::string PlaceLine(const core::Selection& s) {
-  return std::string(s.placeName) + ", " + s.areaName;
+// The name, its area and its state, those it has, between commas.
+std::string PlaceLine(const ReportInput& in) {
+  std::string line = in.place.name;
+  if (!in.place.area.empty()) line += ", " + in.place.area;
+  if (in.state != nullptr) line += std::string(", ") + in.state;
+  return line;
+}
+
+// Packed degrees x 100 + minutes, north and west positive, as the tables hold them.
+std::int16_t PackedLatitude(const predict::Place& place) {
+  return predict::PackedOfDegrees(place.latitude);
+}
+
+std::int16_t PackedLongitude(const predict::Place& place) {
+  return predict::PackedOfDegrees(-place.longitude);
+}
+
+// "41°53' N, 72°41' W; time zone 5", the hours and minutes of a zone of a
+// fraction of an hour ("-5:30").
+std::string PositionLine(const ReportInput& in) {
+  const int latitude = PackedLatitude(in.place), longitude = PackedLongitude(in.place);
+  char zone[24];
+  const int zoneMinutes = static_cast<int>(std::lround(in.zoneHours * 60.0));
+  if (zoneMinutes % 60 == 0)
+    std::snprintf(zone, sizeof zone, "%d", zoneMinutes / 60);
+  else
+    std::snprintf(zone, sizeof zone, "%s%d:%02d", zoneMinutes < 0 ? "-" : "",
+                  std::abs(zoneMinutes) / 60, std::abs(zoneMinutes) % 60);
+  char line[160];
+  std::snprintf(line, sizeof line, "Located %d\u00B0%02d' %c, %d\u00B0%02d' %c; time zone %s\n",
+                std::abs(latitude) / 100, std::abs(latitude) % 100, latitude < 0 ? 'S' : 'N',
+                std::abs(longitude) / 100, std::abs(longitude) % 100, longitude < 0 ? 'E' : 'W',
+                zone);
+  return line;
+}
+
+// The zone as a whole number where it is one (as the tables hold it), else its hours.
+nlohmann::ordered_json ZoneJson(double zoneHours) {
+  const double whole = std::round(zoneHours);
+  return whole == zoneHours ? nlohmann::ordered_json(static_cast<int>(whole))
+                            : nlohmann::ordered_json(zoneHours);
 }
 
 void AddTideJson(nlohmann::ordered_json& report, const TideData& tide, const Prediction& s) {
@@ -137,20 +177,21 @@ std::string TideText(const TideData& tide, const Prediction& s) {
 }  // namespace
 
 std::string ReportJson(const ReportInput& in) {
-  const core::Selection& s = in.selection;
   const predict::Place& place = in.place;
   const Prediction& prediction = in.prediction;
-  const std::vector<DayRow> rows = DayRows(s, prediction);
+  const std::vector<DayRow> rows = DayRows(prediction);
   nlohmann::ordered_json report;
-  report["place"] = s.placeName;
-  report["area"] = s.areaName;
-  report["state"] = core::StateName();
-  report["latitude"] = s.latitude;
-  report["longitude"] = s.longitude;
+  report["place"] = place.name;
+  report["area"] = place.area;
+  report["state"] =
+      in.state != nullptr ? nlohmann::ordered_json(in.state) : nlohmann::ordered_json(nullptr);
+  report["latitude"] = PackedLatitude(place);
+  report["longitude"] = PackedLongitude(place);
   report["latitudeDegrees"] = place.latitude;
   report["longitudeDegrees"] = place.longitude;
-  report["timeZone"] = s.timeZone;
-  report["date"] = IsoDate(s, 0);
+  report["timeZone"] = ZoneJson(in.zoneHours);
+  if (!in.notice.empty()) report["notice"] = in.notice;
+  report["date"] = IsoDate(prediction.date, 0);
   report["summary"] = DaySummaryJson(in.chosenDay);
   for (const DayRow& row : rows) {
     nlohmann::ordered_json day;
@@ -172,18 +213,15 @@ std::string ReportJson(const ReportInput& in) {
 }
 
 std::string ReportText(const ReportInput& in) {
-  const core::Selection& s = in.selection;
   const predict::Place& place = in.place;
   const Prediction& prediction = in.prediction;
-  const std::vector<DayRow> rows = DayRows(s, prediction);
+  const std::vector<DayRow> rows = DayRows(prediction);
   char line[160];
-  std::string text = PlaceLine(s) + ", " + core::StateName() + "\n";
-  std::snprintf(line, sizeof line, "Located %d\u00B0%02d' N, %d\u00B0%02d' W; time zone %d\n",
-                s.latitude / 100, s.latitude % 100, s.longitude / 100, s.longitude % 100,
-                s.timeZone);
-  text += line;
-  std::snprintf(line, sizeof line, "Predictions for %s %d, %d\n\n", core::MonthNames[s.month],
-                s.day, s.year);
+  std::string text = PlaceLine(in) + "\n" + PositionLine(in);
+  if (!in.notice.empty()) text += in.notice + "\n";
+  const predict::CivilDate& date = prediction.date;
+  std::snprintf(line, sizeof line, "Predictions for %s %d, %d\n\n", core::MonthNames[date.month],
+                date.day, date.year);
   text += line;
   text += DaySummaryText(in.chosenDay);
   text += '\n';

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "core/selection.h"
 #include "predict/calendar.h"
 #include "predict/place.h"
 #include "predict/prediction.h"
@@ -13,19 +12,26 @@
 namespace solunex::output {
 
 struct ReportInput {
-  const core::Selection& selection;     // the names, packed position and zone shown
-  const predict::Place& place;          // the selection as a place
-  const predict::Prediction& prediction;  // of the selection's date, its own plot mode
+  const predict::Place& place;  // the names and position shown
+  const char* state;            // the state whose tables hold the place; null for none
+  double zoneHours;             // the standard time shown, hours west of Greenwich
+  const std::string& notice;    // one line on the place, or empty
+  const predict::Prediction& prediction;  // of the place and date, its own plot mode
   const predict::CalendarDay& chosenDay;  // the date's calendar row
 };
 
-// The text report: place lines, the day in words (DaySummaryText), the days' table, a
-// tide station's turns and heights, then the prediction (PredictionText).
+// The text report: place lines (the name, its area and state where it has them; the
+// position to the minute with its hemispheres and the zone; the notice), the day in
+// words (DaySummaryText), the days' table, a tide station's turns and heights, then the
+// prediction (PredictionText).
 std::string ReportText(const ReportInput& input);
 
-// The same as a JSON document, indented by two, with a final line end: "place" ...
-// "date", "summary" (DaySummaryJson), "days" (each event as text, hours, ISO time to the
-// minute and offset), "tide" at a tide station, and "prediction".
+// The same as a JSON document, indented by two, with a final line end: "place", "area",
+// "state" (null for none), the packed "latitude" and "longitude" (degrees x 100 +
+// minutes, north and west positive), "latitudeDegrees" and "longitudeDegrees" (east
+// positive), "timeZone" (a whole number of hours when whole), "notice" when there is
+// one, "date", "summary" (DaySummaryJson), "days" (each event as text, hours, ISO time
+// to the minute and offset), "tide" at a tide station, and "prediction".
 std::string ReportJson(const ReportInput& input);
 
 }  // namespace solunex::output

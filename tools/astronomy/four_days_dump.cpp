@@ -81,12 +81,12 @@ void PrintUtcDays(int year) {
     for (int n = 0; n < days; ++n) {
       int y = 0, month = 0, day = 0;
       core::CivilFromDays(first + n, y, month, day);
-      // 14h24 UT of the day, or of the day before where the local noon it gives falls
-      // on the next day (zones far east), as the four-day driver takes it.
-      const astronomy::DayNumber midnight = astronomy::DayNumberFromDate(
-          static_cast<std::int16_t>(month + 1), day, static_cast<std::int16_t>(year));
-      astronomy::DayNumber dayBase = midnight + 0.6;
-      if (astronomy::MidnightOf(dayBase - zoneHours / 24.0) > midnight) dayBase -= 1.0;
+      // 14h24 UT of the day's date, as the four-day driver takes it (ComputeDay moves it
+      // into the day of a zone far east).
+      const astronomy::DayNumber dayBase =
+          astronomy::DayNumberFromDate(static_cast<std::int16_t>(month + 1), day,
+                                       static_cast<std::int16_t>(year)) +
+          0.6;
       const astronomy::DayAstronomy r = astronomy::ComputeDay(observer, dayBase, zoneHours);
       const std::int64_t midnightUtc =
           (first + n) * 86400 + static_cast<std::int64_t>(zoneHours * 3600.0);

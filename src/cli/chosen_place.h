@@ -1,0 +1,50 @@
+// The place a command predicts for: a built-in place the selection holds, or a free
+// place given by its latitude and longitude (--lat, --lon, --zone, --name).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "predict/place.h"
+
+namespace solunex::cli {
+
+// The free place's options as given; latitude and longitude both or neither.
+struct FreePlaceOptions {
+  std::optional<std::string> latitude;   // as output::CoordinateOfArgument reads it
+  std::optional<std::string> longitude;
+  std::optional<std::string> zone;  // a zone of the system's database; TZ's when missing
+  std::optional<std::string> name;  // the coordinates when missing
+  bool Given() const { return latitude.has_value() || longitude.has_value(); }
+};
+
+struct ChosenPlace {
+  predict::Place place;
+  const char* state = nullptr;  // the state whose tables hold the place; null for a free place
+  // The zone's standard time the report shows, hours west of Greenwich: a built-in
+  // place's from the tables, a free place's from its zone.
+  std::optional<double> tableZoneHours;
+  std::string zoneName;  // the zone's name in the database, empty for a POSIX rule
+  // One line on the place, or empty: for a free place outside the state's bounds, "41.3554
+  // N 88.1 W lies outside Connecticut: the season and species tables are Connecticut's".
+  std::string notice;
+};
+
+// The built-in place of the selection (core::TheSelection) in the platform's current
+// zone (platform::CurrentTimeZone).
+ChosenPlace ChosenPlaceOfSelection();
+
+// The free place of the options: the coordinates as decimal degrees, the zone of the
+// database named (TZ's zone when none is named), the name given (when not empty) or
+// else the coordinates ("41.3554 N 71.9659 W"), no area and no tide. False with a one-line reason for a
+// coordinate CoordinateOfArgument refuses or a zone name the database does not hold.
+bool ChooseFreePlace(const FreePlaceOptions& options, ChosenPlace& chosen, std::string& error);
+
+// The place a command line names: the free place when its options are given, else the
+// built-in place the text names (SelectPlace, which sets the selection). False with
+// their one-line reason.
+bool ChoosePlace(std::string_view place, const FreePlaceOptions& freePlace, ChosenPlace& chosen,
+                 std::string& error);
+
+}  // namespace solunex::cli
