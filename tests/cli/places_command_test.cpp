@@ -191,6 +191,22 @@ TEST_F(PlacesCommand, SpecialPlacesOfTheProfileInTheListingAndInEveryCommand) {
   const Outcome calendar = RunMain({"calendar", "--place", "Home", "--from", "06-20", "--json"});
   EXPECT_EQ(calendar.status, 0) << calendar.err;
 
+  // A name that is no UTF-8 (a byte of an old code page) is still a valid JSON document.
+  std::ofstream("userpro.fil", std::ios::binary)
+      << "A A A  46 LPT1        LAT    LON  TimeZone \r\n"
+      << "........NAME........ ##,## ###,## ##\r\n"
+      << "Caf\xe9 Pond            41,23  72,05  5\r\n";
+  for (const std::vector<std::string>& command :
+       {std::vector<std::string>{"report", "--place", "Caf\xe9", "--date", "06-20", "--json"},
+        {"calendar", "--place", "Caf\xe9", "--from", "06-20", "--json"},
+        {"places", "pond", "--json"}}) {
+    const Outcome outcome = RunMain(command);
+    ASSERT_EQ(outcome.status, 0) << command[0] << ": " << outcome.err;
+    EXPECT_NE(outcome.out.find("Caf\uFFFD Pond"), std::string::npos) << outcome.out.substr(0, 400);
+    EXPECT_NO_THROW(nlohmann::json::parse(outcome.out)) << command[0];
+  }
+  WriteProfile();
+
   // A typo suggests the special place too.
   const Outcome typo = RunMain({"report", "--place", "Hme", "--date", "06-20"});
   EXPECT_EQ(typo.status, 2);
