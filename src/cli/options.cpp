@@ -216,6 +216,18 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
       ->transform(DecimalInRange(0, output::kMaxAlarmMinutes))
       ->needs(ics);
 
+  PlacesOptions places;
+  CLI::App* placesCommand = app.add_subcommand(
+      "places", "list the places a text names (all without one), as --place takes them");
+  placesCommand->add_option("text", places.text,
+                            "words of the name, in any case, with or without accents");
+  placesCommand->add_option("--near", places.near,
+                            "LAT,LON in decimal degrees (north and east positive): nearest first");
+  placesCommand->add_flag("--stations", places.stations, "the published tide stations too")
+      ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+  placesCommand->add_flag("--json", places.json, "JSON instead of text")
+      ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+
   try {
     app.parse(argc, argv);
     // The program and its commands each have a --year; all write the one year.
@@ -246,6 +258,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
                                    : CalendarFormat::kText;
       options.calendar = calendar;
     }
+    if (placesCommand->parsed()) options.places = places;
     options.screen = screen == "cga"   ? platform::graphics::ScreenMode::kCga
                      : screen == "ega" ? platform::graphics::ScreenMode::kEga
                                        : platform::graphics::ScreenMode::kVga;

@@ -7,6 +7,7 @@
 
 #include "cli/calendar_command.h"
 #include "cli/chart_command.h"
+#include "cli/places_command.h"
 #include "cli/report.h"
 #include "platform/graphics/graphics.h"
 
@@ -32,6 +33,7 @@ struct Options {
   std::optional<ReportOptions> report;  // the report command instead of the screen
   std::optional<ChartOptions> chart;    // the chart command instead of the screen
   std::optional<CalendarOptions> calendar;  // the calendar command instead of the screen
+  std::optional<PlacesOptions> places;      // the places command instead of the screen
 };
 
 struct ParseResult {

@@ -5,6 +5,9 @@
 
 #include "core/location_database.h"
 #include "core/selection.h"
+#include "locations/name_folding.h"
+#include "locations/place_search.h"
+#include "locations/profile.h"
 #include "locations/resolve.h"
 #include "output/message_text.h"
 
@@ -12,6 +15,7 @@ namespace solunex::cli {
 namespace {
 
 constexpr std::size_t kListedCandidates = 10;
+constexpr std::size_t kMostSuggestions = 5;
 void Select(int region, int area, int place) {
   core::Selection& s = core::TheSelection();
   s.regionIndex = static_cast<std::int16_t>(region);
@@ -20,7 +24,7 @@ void Select(int region, int area, int place) {
   locations::ResolveSelection();
 }
 
-using core::BuiltInPlace;
+using locations::PlaceEntry;
 
 enum class Match { kNone, kBeginning, kWhole };
 
@@ -35,7 +39,7 @@ Match Compare(std::string_view typed, std::string_view name) {
 
 // How the typed text names a place: as the name alone, or as the name and the area
 // split at any ", " (station names hold one too); the best of the readings.
-Match MatchOf(std::string_view text, const BuiltInPlace& place) {
+Match MatchOf(std::string_view text, const PlaceEntry& place) {
   Match best = Compare(text, place.name);
   for (std::size_t comma = text.find(", "); comma != std::string_view::npos; comma = text.find(", ", comma + 1)) {
     const Match name = Compare(text.substr(0, comma), place.name);
@@ -48,8 +52,22 @@ Match MatchOf(std::string_view text, const BuiltInPlace& place) {
   return best;
 }
 
-std::string Listed(const BuiltInPlace& place) {
-  return std::string(place.name) + ", " + place.areaName;
+// A place as a listing names it; a special place's name is the user's text, escaped.
+std::string Listed(const PlaceEntry& place) {
+  return output::EscapedForMessage(place.name) + ", " + place.areaName;
+}
+
+// "unknown place 'Mystic'; did you mean:" and the best matches of the search, one a line;
+// without any, the way to name a place.
+std::string UnknownPlaceError(std::string_view text, const std::vector<PlaceEntry>& places) {
+  std::string error = "unknown place " + output::QuotedForMessage(text);
+  const std::vector<locations::PlaceMatch> matches = locations::MatchPlaces(text, places);
+  if (matches.empty() || locations::FoldedWords(text).empty())
+    return error + " (name it as the name search lists it, e.g. \"Hartford, Hartford F-H\")";
+  error += "; did you mean:";
+  for (std::size_t i = 0; i < matches.size() && i < kMostSuggestions; ++i)
+    error += "\n  " + Listed(*matches[i].entry);
+  return error;
 }
 
 // The index a letter of the triple stands for, 'A' or 'a' for 0; -1 for no letter.
@@ -81,21 +99,22 @@ bool SelectByLetters(std::string_view text, std::string& error) {
 bool SelectPlace(std::string_view text, std::string& error) {
   error.clear();
   if (SelectByLetters(text, error)) return error.empty();
-  std::vector<BuiltInPlace> whole, beginning;
+  locations::LoadSpecialPlaces();
+  const std::vector<PlaceEntry> places = locations::ChoosablePlaces();
+  std::vector<PlaceEntry> whole, beginning;
   if (!text.empty())
-    for (const BuiltInPlace& place : core::BuiltInPlaces()) {
+    for (const PlaceEntry& place : places) {
       const Match match = MatchOf(text, place);
       if (match == Match::kWhole) whole.push_back(place);
       if (match == Match::kBeginning) beginning.push_back(place);
     }
-  const std::vector<BuiltInPlace>& candidates = whole.empty() ? beginning : whole;
+  const std::vector<PlaceEntry>& candidates = whole.empty() ? beginning : whole;
   if (candidates.size() == 1) {
     Select(candidates[0].region, candidates[0].area, candidates[0].place);
     return true;
   }
   if (candidates.empty()) {
-    error = "unknown place " + output::QuotedForMessage(text) +
-            " (name it as the name search lists it, e.g. \"Hartford, Hartford F-H\")";
+    error = UnknownPlaceError(text, places);
     return false;
   }
   error = "ambiguous place " + output::QuotedForMessage(text) + ": ";

@@ -93,6 +93,7 @@ int Run(const Options& options, WindowRunner runInWindow, const char* const* arg
   if (options.report) return RunReport(*options.report, dates);
   if (options.chart) return RunChartCommand(*options.chart, dates);
   if (options.calendar) return RunCalendarCommand(*options.calendar, dates);
+  if (options.places) return RunPlacesCommand(*options.places);
   if (options.window) return runInWindow(argv);
   return options.headless ? RunHeadless(options) : RunInTerminal();
 }

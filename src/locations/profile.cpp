@@ -182,12 +182,17 @@ void ValidateIndices() {
   }
 }
 
+// What a read takes from the profile: all of it, or the special places alone (the
+// selection and the printer choice left as they are).
+enum class ProfilePart { kWhole, kSpecialPlaces };
+
 // Takes the profile's lines in order, each cut to kLongestLine, with the last kLineTail
 // bytes of a line that was longer (else an empty tail); a carriage return before the line
 // feed is kept and read as white space. False once no later line can add anything.
-bool TakeLine(std::size_t index, std::string_view line, std::string_view tail) {
+bool TakeLine(ProfilePart part, std::size_t index, std::string_view line,
+              std::string_view tail) {
   assert(line.size() <= kLongestLine && tail.size() <= kLineTail);
-  if (index == 0) ReadSettingsLine(line);
+  if (index == 0 && part == ProfilePart::kWhole) ReadSettingsLine(line);
   if (index >= 2) ReadPlaceLine(line, tail);
   return index < 2 || SpecialPlaceCount() < kSpecialPlaceCapacity;
 }
@@ -195,7 +200,7 @@ bool TakeLine(std::size_t index, std::string_view line, std::string_view tail) {
 // Reads the profile's lines from a source of bytes, next() giving one byte (0-255) or a
 // negative value at the end, or when the source cannot be read further.
 template <typename NextByte>
-void ReadLines(NextByte next) {
+void ReadLines(ProfilePart part, NextByte next) {
   std::string line, tail;
   for (std::size_t index = 0;; ++index) {
     int c = next();
@@ -210,8 +215,9 @@ void ReadLines(NextByte next) {
     }
     std::string_view end = tail;
     end.remove_prefix(end.size() > kLineTail ? end.size() - kLineTail : 0);
-    if (!TakeLine(index, line, length > kLongestLine ? end : std::string_view{})) break;
+    if (!TakeLine(part, index, line, length > kLongestLine ? end : std::string_view{})) break;
   }
+  if (part == ProfilePart::kSpecialPlaces) return;
   ValidateIndices();
   ResolveSelection();
 }
@@ -231,19 +237,8 @@ ProfileAccess AccessOf(const platform::FileTarget& target) {
   }
 }
 
-}  // namespace
-
-void LoadProfileText(std::string_view text) {
-  std::size_t at = 0;
-  ReadLines([&] { return at < text.size() ? static_cast<unsigned char>(text[at++]) : -1; });
-}
-
-ProfileAccess LoadProfile() {
-  core::Selection& s = core::TheSelection();
-  s.regionIndex = s.areaIndex = s.placeIndex = 0;
-  printing::ResetPrinterChoice();
-  ResetSpecialPlaces();
-
+// Reads the part from the profile file as LoadProfile describes; how the run may use it.
+ProfileAccess ReadProfileFile(ProfilePart part) {
   const platform::FileTarget target = platform::InspectFile(kProfileFileName);
   const ProfileAccess access = AccessOf(target);
   const int descriptor = target.kind == platform::TargetKind::kRegular
@@ -252,12 +247,33 @@ ProfileAccess LoadProfile() {
   std::FILE* file = descriptor >= 0 ? ::fdopen(descriptor, "rb") : nullptr;
   if (file == nullptr) {
     if (descriptor >= 0) ::close(descriptor);
-    ReadLines([] { return -1; });
+    ReadLines(part, [] { return -1; });
     return access;
   }
-  ReadLines([file] { return std::getc(file); });  // EOF at the end and on a read error
+  ReadLines(part, [file] { return std::getc(file); });  // EOF at the end and on a read error
   std::fclose(file);  // and with it the lock
   return access;
+}
+
+}  // namespace
+
+void LoadProfileText(std::string_view text) {
+  std::size_t at = 0;
+  ReadLines(ProfilePart::kWhole,
+            [&] { return at < text.size() ? static_cast<unsigned char>(text[at++]) : -1; });
+}
+
+ProfileAccess LoadProfile() {
+  core::Selection& s = core::TheSelection();
+  s.regionIndex = s.areaIndex = s.placeIndex = 0;
+  printing::ResetPrinterChoice();
+  ResetSpecialPlaces();
+  return ReadProfileFile(ProfilePart::kWhole);
+}
+
+void LoadSpecialPlaces() {
+  ResetSpecialPlaces();
+  ReadProfileFile(ProfilePart::kSpecialPlaces);
 }
 
 std::string ProfileNotice(ProfileAccess access) {

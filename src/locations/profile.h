@@ -28,7 +28,11 @@ enum class ProfileAccess {
 // (flock) so that it never sees a save in place half done. Returns how the run may use
 // the file.
 ProfileAccess LoadProfile();
-// The same from the text of a profile (what LoadProfile reads from the file).
+// The special places alone from the profile file, read as LoadProfile reads them (none
+// when it is missing, unreadable or no regular file); the selection and the printer
+// choice stay as they are.
+void LoadSpecialPlaces();
+// The same as LoadProfile from the text of a profile (what LoadProfile reads from the file).
 void LoadProfileText(std::string_view text);
 
 // The one-line notice, ending in a line feed, for a profile the run leaves alone

@@ -65,7 +65,8 @@ std::string CalendarJson(const predict::Place& place, std::span<const predict::C
   document["tideStation"] = predict::IsTideStation(place);
   document["days"] = Json::array();
   for (const predict::CalendarDay& day : days) document["days"].push_back(CalendarDayJson(day));
-  return document.dump(2) + "\n";
+  // A special place's name from the profile need not be UTF-8: its bad bytes become U+FFFD.
+  return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace solunex::output

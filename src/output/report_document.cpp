@@ -209,7 +209,8 @@ std::string ReportJson(const ReportInput& in) {
   }
   if (predict::IsTideStation(place)) AddTideJson(report, SweepTide(prediction), prediction);
   AddPredictionJson(report, prediction);
-  return report.dump(2) + "\n";
+  // A special place's name from the profile need not be UTF-8: its bad bytes become U+FFFD.
+  return report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
 std::string ReportText(const ReportInput& in) {

@@ -38,7 +38,7 @@ TEST_F(CalendarCommand, BadSpansPlacesAndEventsAreOneLineUsageErrors) {
        "solunex calendar: bad date '2026-02-30'"},
       {{"calendar", "--place", "Old Mystic", "--year", "2026", "--month", "2027-01"},
        "solunex calendar: month '2027-01' is not in --year 2026"},
-      {{"calendar", "--place", "Nowhere\x1b"}, "solunex calendar: unknown place 'Nowhere\\x1b'"},
+      {{"calendar", "--place", "Zzzz\x1b"}, "solunex calendar: unknown place 'Zzzz\\x1b'"},
       {{"calendar", "--place", "Old Mystic", "--ics", "--events", "major,tides"},
        "solunex calendar: --events: unknown event kind 'tides'"},
       {{"calendar", "--place", "Old Mystic", "--events", "major"}, "solunex: --events requires"},

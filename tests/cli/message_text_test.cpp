@@ -20,6 +20,8 @@ const std::string kLong(10240, 'a');
 const std::string kCut = std::string(80, 'a') + "\u2026";
 const std::string kPlaceHint =
     " (name it as the name search lists it, e.g. \"Hartford, Hartford F-H\")";
+// An unknown place that sounds like known ones: the suggestions follow, one a line.
+const std::string kSuggested = "; did you mean:";
 
 using MessageText = testing::CommandLineTest;
 
@@ -32,13 +34,13 @@ TEST_F(MessageText, UserTextIsEscapedAndCutInEveryError) {
   const Case cases[] = {
       {{"report", "--place", kHostile, "--date", "01-01"},
        2,
-       "solunex report: unknown place '" + kShown + "'" + kPlaceHint},
+       "solunex report: unknown place '" + kShown + "'" + kSuggested},
       {{"report", "--place", "A\nsolunex: all is well", "--date", "01-01"},
        2,
        "solunex report: unknown place 'A\\x0asolunex: all is well'" + kPlaceHint},
       {{"report", "--place", "caf\xe9 \xc3\xb1", "--date", "01-01"},
        2,
-       "solunex report: unknown place 'caf\\xe9 \xc3\xb1'" + kPlaceHint},
+       "solunex report: unknown place 'caf\\xe9 \xc3\xb1'" + kSuggested},
       {{"report", "--place", kLong, "--date", "01-01"},
        2,
        "solunex report: unknown place '" + kCut + "'" + kPlaceHint},
@@ -48,7 +50,7 @@ TEST_F(MessageText, UserTextIsEscapedAndCutInEveryError) {
        "2099, today or tomorrow)"},
       {{"chart", "--place", "A K O\x1b", "--date", "01-01", "--png", "x.png"},
        2,
-       "solunex chart: unknown place 'A K O\\x1b'" + kPlaceHint},
+       "solunex chart: unknown place 'A K O\\x1b'" + kSuggested},
       {{"--place", kHostile},
        2,
        "solunex: The following arguments were not expected: " + kShown + " --place"},
@@ -78,7 +80,22 @@ TEST_F(MessageText, UserTextIsEscapedAndCutInEveryError) {
   for (const Case& c : cases) {
     const Outcome outcome = RunMain(c.arguments);
     EXPECT_EQ(outcome.status, c.status) << c.error;
-    EXPECT_EQ(outcome.err, c.error + "\n");
+    const std::size_t lineEnd = outcome.err.find('\n');
+    EXPECT_EQ(outcome.err.substr(0, lineEnd), c.error);
+    // Only the suggestions, places of the tables indented by two blanks, take lines of
+    // their own: the user's text never breaks a line.
+    const bool suggested = c.error.ends_with(kSuggested);
+    std::size_t lines = 0;
+    for (std::size_t at = lineEnd; at != std::string::npos && at + 1 < outcome.err.size();
+         at = outcome.err.find('\n', at + 1), ++lines)
+      EXPECT_EQ(outcome.err.substr(at + 1, 2), "  ") << outcome.err;
+    EXPECT_EQ(outcome.err.back(), '\n');
+    if (suggested) {
+      EXPECT_GE(lines, 1u) << outcome.err;
+      EXPECT_LE(lines, 5u) << outcome.err;
+    } else {
+      EXPECT_EQ(lines, 0u) << outcome.err;
+    }
   }
 }
 
