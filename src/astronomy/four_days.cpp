@@ -99,11 +99,8 @@ FourDayArguments FourDayArgumentsOf(const core::Selection& selection,
 DayAstronomy ComputeDay(const Observer& observer, DayNumber dayBase, double zoneHours,
                         const WorkingToggle& toggleWorking) {
   DayAstronomy day;
-  EventSearch search;
+  EventSearch search = SearchOfDay(kSunBody, observer, dayBase, zoneHours);
   search.toggleWorking = toggleWorking;
-  search.observer = observer;
-  search.dayBase = DayBaseInClock(dayBase, zoneHours);
-  search.zoneHours = zoneHours;
   BuildDayTracks(search);
   day.illumination = static_cast<float>(IlluminationAt(search, search.dayBase));
 

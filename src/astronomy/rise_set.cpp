@@ -177,6 +177,16 @@ DayNumber LocalNoon(DayNumber dayBase, double zoneHours) {
   return MidnightOf(dayBase - zoneHours / 24.0) + (12.0 + zoneHours) / 24.0;
 }
 
+EventSearch SearchOfDay(std::int16_t bodyCode, const Observer& observer, DayNumber dateBase,
+                        double zoneHours) {
+  EventSearch search;
+  search.bodyCode = bodyCode;
+  search.observer = observer;
+  search.dayBase = DayBaseInClock(dateBase, zoneHours);
+  search.zoneHours = zoneHours;
+  return search;
+}
+
 DayNumber DayBaseInClock(DayNumber dateBase, double zoneHours) {
   // Where the clock reads the instant on its own UT date this adds 0.0.
   return dateBase + (MidnightOf(dateBase) - MidnightOf(dateBase - zoneHours / 24.0));

@@ -86,6 +86,11 @@ DayNumber LocalNoon(DayNumber dayBase, double zoneHours);
 // clock further east (Sydney, Auckland), which reads the date's own on the next date.
 DayNumber DayBaseInClock(DayNumber dateBase, double zoneHours);
 
+// A search of one local day for a body at the observer: its base DayBaseInClock of the
+// date's 14h24 UT, its clock zoneHours behind UT; everything else as EventSearch starts.
+EventSearch SearchOfDay(std::int16_t bodyCode, const Observer& observer, DayNumber dateBase,
+                        double zoneHours);
+
 // Positions the search's body at day number d and updates the sidereal times and status.
 void BodyAt(EventSearch& search, DayNumber d);
 // False when the latest position rises and sets; otherwise records why in outcome.

@@ -5,11 +5,7 @@
 namespace solunex::astronomy {
 
 DayTwilight CivilTwilightOfDay(const Observer& observer, DayNumber dayBase, double zoneHours) {
-  EventSearch search;
-  search.bodyCode = kCivilTwilightBody;
-  search.observer = observer;
-  search.dayBase = DayBaseInClock(dayBase, zoneHours);
-  search.zoneHours = zoneHours;
+  EventSearch search = SearchOfDay(kCivilTwilightBody, observer, dayBase, zoneHours);
   FindRiseSet(search);
   return {search.riseTime, search.setTime, search.outcome};
 }
