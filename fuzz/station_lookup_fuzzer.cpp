@@ -3,7 +3,9 @@
 // and that many bytes, written over a copy of the file; an offset with its top bit set
 // instead cuts the copy at that offset. Both the index and three chosen records must
 // come back as a status (never a crash of this process); a refusal is one line naming
-// the copy; and when both load, the chosen records agree with the index.
+// the copy; and when both load, the chosen records agree with the index (read from the
+// library or from the index kept for identical content).
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -58,6 +60,8 @@ void CheckRefusal(LoadStatus status, const std::string& error, const std::string
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // Kept indices of the copies go to a folder of the fuzzer's own, not the user's.
+  setenv("XDG_CACHE_HOME", "/tmp/solunex_station_fuzz_cache", 1);
   std::ifstream in(DefaultDatabasePath(), std::ios::binary);
   Original().assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   if (Original().empty()) std::abort();  // the fuzzer needs an installed database

@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <system_error>
 
 #include "harmonics/child_readers.h"
+#include "harmonics/index_cache.h"
 #include "harmonics/station_wire.h"
 
 namespace solunex::harmonics {
@@ -251,10 +253,8 @@ CheckedFile CheckFile(const std::string& path) {
   return {LoadStatus::kLoaded, {}, header.records};
 }
 
-LoadResult LoadWholeFile(const std::string& path, Constituents wanted) {
-  const CheckedFile file = CheckFile(path);
-  LoadResult result{file.status, file.error, {}};
-  if (file.status != LoadStatus::kLoaded) return result;
+// Every record of a checked file, read by children over runs of them.
+LoadResult ReadWholeFile(const std::string& path, const CheckedFile& file, Constituents wanted) {
   const auto records = static_cast<std::size_t>(file.records);
   const std::size_t readers = std::min<std::size_t>(kWholeFileReaders, records);
   std::vector<std::vector<NV_INT32>> parts(readers);
@@ -263,8 +263,7 @@ LoadResult LoadWholeFile(const std::string& path, Constituents wanted) {
   ReadStations read = ReadInChildren(path, file.records, parts, wanted, false);
   if (!read.problem.empty()) return {LoadStatus::kDamaged, DamageOf(path, read.problem), {}};
   MarkUnpredictable(read.stations);
-  result.catalogue = {path, std::move(read.stations)};
-  return result;
+  return {LoadStatus::kLoaded, {}, {path, std::move(read.stations)}};
 }
 
 }  // namespace
@@ -279,11 +278,21 @@ std::string DefaultDatabasePath() {
 }
 
 LoadResult LoadStationCatalogue(const std::string& path) {
-  return LoadWholeFile(path, Constituents::kWith);
+  const CheckedFile file = CheckFile(path);
+  if (file.status != LoadStatus::kLoaded) return {file.status, file.error, {}};
+  return ReadWholeFile(path, file, Constituents::kWith);
 }
 
 LoadResult LoadStationIndex(const std::string& path) {
-  return LoadWholeFile(path, Constituents::kWithout);
+  const CheckedFile file = CheckFile(path);
+  if (file.status != LoadStatus::kLoaded) return {file.status, file.error, {}};
+  const std::string key = IndexKeyOf(path);
+  std::optional<std::vector<Station>> kept =
+      ReadIndexCache(path, key, static_cast<std::size_t>(file.records));
+  if (kept) return {LoadStatus::kLoaded, {}, {path, std::move(*kept)}};
+  LoadResult result = ReadWholeFile(path, file, Constituents::kWithout);
+  if (result.status == LoadStatus::kLoaded) WriteIndexCache(path, key, result.catalogue.stations);
+  return result;
 }
 
 StationsResult LoadStations(const std::string& path, const std::vector<int>& indices) {

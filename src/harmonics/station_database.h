@@ -88,7 +88,10 @@ LoadResult LoadStationCatalogue(const std::string& path);
 
 // The catalogue for finding a station: every station as LoadStationCatalogue gives it
 // (same order, names, ids, positions, zones, kinds, datums, offsets) but with no
-// constituents. Statuses, and the rule on threads, as LoadStationCatalogue's.
+// constituents. Statuses, and the rule on threads, as LoadStationCatalogue's. The index
+// is kept between runs in the user's cache folder (see index_cache.h), keyed by the
+// file's whole content, and read from there when it matches: a few milliseconds, where
+// the library's reading of every record takes a dozen or more.
 LoadResult LoadStationIndex(const std::string& path);
 
 struct StationsResult {

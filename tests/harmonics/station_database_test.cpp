@@ -1,26 +1,20 @@
 // The reader of the harmonics database: the installed file's stations as published, and
 // a damaged or missing file refused with one line before the library reads it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
 #include <vector>
 
+#include "harmonics/installed_database.h"
 #include "harmonics/station_database.h"
 #include "harmonics/station_tide.h"
 
 namespace solunex::harmonics {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr std::string_view kHeaderEndMark = "[END OF ASCII HEADER DATA]";
 
@@ -29,30 +23,6 @@ const Station* FindById(const StationCatalogue& catalogue, const std::string& id
     if (station.noaaId == id && station.kind == StationKind::kReference) return &station;
   return nullptr;
 }
-
-class InstalledDatabase : public ::testing::Test {
- protected:
-  void SetUp() override {
-    path_ = DefaultDatabasePath();
-    if (path_.empty()) GTEST_SKIP() << "no harmonics database installed";
-    copy_ = (fs::temp_directory_path() /
-             ("solunex_harmonics_" + std::to_string(getpid()) + ".tcd")).string();
-  }
-  void TearDown() override { fs::remove(copy_); }
-
-  std::vector<char> Bytes() const {
-    std::ifstream in(path_, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  // Writes the bytes as the copy, replacing what was there.
-  void WriteCopy(const std::vector<char>& bytes, std::size_t length) const {
-    std::ofstream out(copy_, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(length));
-  }
-
-  std::string path_;
-  std::string copy_;
-};
 
 // Boston as the national tables publish it: position, zone, datum, M2 (4.59 ft, Greenwich
 // epoch 109.4 degrees) and MLLW below mean level by 5.21 ft.
