@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -26,7 +28,12 @@ struct Child {
   int waitStatus = 0;
 };
 
+// A child leaves by _exit alone, even when the work calls exit (a library's "fatal
+// error"): the parent's exit handlers and stdio buffers are not the child's to run.
+void LeaveAtOnce(int status, void*) { _exit(status); }
+
 [[noreturn]] void RunChild(const ChildWork& work, int output) {
+  on_exit(LeaveAtOnce, nullptr);
   const int quiet = open("/dev/null", O_WRONLY);
   if (quiet >= 0) {
     dup2(quiet, STDERR_FILENO);
@@ -159,6 +166,7 @@ bool WriteAll(int output, const std::string& bytes) {
 }
 
 ChildrenResult RunInChildren(const std::vector<ChildWork>& works, const ChildLimits& limits) {
+  std::fflush(nullptr);  // so that no child holds a copy of output still to be written
   const Clock::time_point end = Clock::now() + limits.deadline;
   std::vector<Child> children;
   children.reserve(works.size());

@@ -13,7 +13,9 @@ namespace solunex::harmonics {
 
 // What one child does: writes its answer to the descriptor and returns its exit status
 // (0 for success, 1 to 125 for a failure the caller names). Runs in the forked child
-// only, with stderr sent to /dev/null and the default action for every fatal signal.
+// only, with stderr sent to /dev/null and the default action for every fatal signal; a
+// call of exit there ends the child at once with that status (no exit handler of the
+// parent runs, no stdio buffer is written).
 using ChildWork = std::function<int(int output)>;
 
 struct ChildLimits {
@@ -35,6 +37,7 @@ struct ChildrenResult {
 // Forks one child per work (no exec), all at once, and waits for them: at most until
 // limits.deadline, after which every child still running is killed. Every child is
 // reaped before returning, whatever happened; the pipes are close-on-exec and closed.
+// Pending stdio output is flushed first, so that no child holds a copy of it.
 // Fork copies only the calling thread: call this before the program starts threads.
 ChildrenResult RunInChildren(const std::vector<ChildWork>& works, const ChildLimits& limits);
 

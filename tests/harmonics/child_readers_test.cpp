@@ -8,8 +8,11 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -58,6 +61,7 @@ TEST(ChildReaders, FailuresAreNamedAndEveryChildReaped) {
   };
   const Case cases[] = {
       {"exits with a failure", [](int) { return 7; }, "exited with status 7", 7},
+      {"calls exit", [](int) { std::exit(9); return 0; }, "exited with status 9", 9},
       {"aborts", [](int) { std::abort(); return 0; }, "was killed by signal 6", 0},
       {"is killed", [](int) { raise(SIGKILL); return 0; }, "was killed by signal 9", 0},
       {"throws", [](int) -> int { throw std::runtime_error("no"); }, "exited with status 126",
@@ -79,6 +83,23 @@ TEST(ChildReaders, FailuresAreNamedAndEveryChildReaped) {
     EXPECT_TRUE(NoChildLeft()) << c.what;
   }
   EXPECT_EQ(OpenDescriptors(), before);
+}
+
+// Output the parent has buffered but not written, and children that leave by exit:
+// the output is written once, by the parent alone.
+TEST(ChildReaders, BufferedOutputIsNotWrittenByChildren) {
+  const std::string path = std::filesystem::temp_directory_path() /
+                           ("solunex_child_output_" + std::to_string(getpid()));
+  std::FILE* file = std::fopen(path.c_str(), "w");
+  ASSERT_NE(file, nullptr);
+  std::fputs("pending", file);
+  const ChildWork leave = [](int) { std::exit(0); return 0; };
+  EXPECT_EQ(RunInChildren({leave, leave}, kTestLimits).problem, "");
+  std::fclose(file);
+  std::ifstream in(path);
+  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(written, "pending");
+  std::filesystem::remove(path);
 }
 
 }  // namespace
