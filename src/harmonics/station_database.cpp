@@ -1,10 +1,8 @@
 #include "harmonics/station_database.h"
 
-#include <tcd.h>
-
 #include <algorithm>
 #include <chrono>
-#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,6 +12,7 @@
 #include "harmonics/child_readers.h"
 #include "harmonics/index_cache.h"
 #include "harmonics/station_wire.h"
+#include "harmonics/tcd_reader.h"
 
 namespace solunex::harmonics {
 namespace {
@@ -24,7 +23,6 @@ constexpr const char* kDatabaseFolder = "/usr/share/xtide";
 constexpr const char* kHeaderEnd = "[END OF ASCII HEADER DATA]";
 // The library's own limit on the text header.
 constexpr std::uintmax_t kLargestHeader = 1 << 20;
-constexpr double kFeetPerMeter = 1.0 / 0.3048;
 
 // The text header's "[KEY] = value" lines, up to its end marker; empty when the marker
 // is not within the first kLargestHeader bytes.
@@ -60,7 +58,7 @@ long long NumberField(const std::map<std::string, std::string>& fields, const st
 
 struct HeaderCheck {
   std::string problem;   // empty when the header promises no more than the file holds
-  NV_INT32 records = 0;  // the header's record count
+  std::int32_t records = 0;  // the header's record count
 };
 
 HeaderCheck CheckHeader(const std::string& path, std::uintmax_t fileSize) {
@@ -77,82 +75,14 @@ HeaderCheck CheckHeader(const std::string& path, std::uintmax_t fileSize) {
             std::to_string(end) + " (truncated or damaged)"};
   if (headerSize >= end) return {"the header is larger than the file"};
   if (records > end - headerSize) return {"more records than the file has bytes"};
-  if (constituents > MAX_CONSTITUENTS) return {"more constituents than the format allows"};
-  return {{}, static_cast<NV_INT32>(records)};
+  if (constituents > static_cast<long long>(kMostConstituents))
+    return {"more constituents than the format allows"};
+  return {{}, static_cast<std::int32_t>(records)};
 }
 
 std::string DamageOf(const std::string& path, const std::string& problem) {
   return "the tide station database " + path + " is damaged: " + problem;
 }
-
-std::string TextOf(const char* text) {
-  return text == nullptr ? std::string() : std::string(text);
-}
-
-double Wrap360(double degrees) {
-  const double wrapped = std::fmod(degrees, 360.0);
-  return wrapped < 0.0 ? wrapped + 360.0 : wrapped;
-}
-
-double HoursOfPacked(long packed) {
-  const double hundreds = static_cast<double>(packed) / 100.0;
-  const double hours = std::trunc(hundreds);
-  return hours + (hundreds - hours) * 100.0 / 60.0;
-}
-
-StationKind KindOf(const TIDE_RECORD& record, const std::string& units) {
-  if (units.rfind("knots", 0) == 0) return StationKind::kCurrent;
-  return record.header.record_type == REFERENCE_STATION ? StationKind::kReference
-                                                        : StationKind::kSubordinate;
-}
-
-// A subordinate's height factor; the database writes 0 for none.
-double FactorOf(float multiply) {
-  return multiply == 0.0f ? 1.0 : static_cast<double>(multiply);
-}
-
-enum class Constituents { kWith, kWithout };
-
-Station StationOf(const TIDE_RECORD& record, unsigned constituentCount, Constituents wanted) {
-  Station station;
-  station.name = TextOf(record.header.name);
-  const std::string context = TextOf(record.station_id_context);
-  if (context == "NOS" || context == "NOAA") station.noaaId = TextOf(record.station_id);
-  station.latitude = record.header.latitude;
-  station.longitude = record.header.longitude;
-  station.zone = TextOf(get_tzfile(record.header.tzfile));
-  if (!station.zone.empty() && station.zone[0] == ':') station.zone.erase(0, 1);
-  station.units = TextOf(get_level_units(record.level_units));
-  station.kind = KindOf(record, station.units);
-  const double toFeet = station.units == "meters" ? kFeetPerMeter : 1.0;
-  if (station.kind == StationKind::kReference) {
-    station.datum = TextOf(get_datum(record.datum));
-    station.datumOffset = record.datum_offset * toFeet;
-    const double meridianHours = HoursOfPacked(record.zone_offset);
-    for (unsigned i = 0; wanted == Constituents::kWith && i < constituentCount; ++i) {
-      if (record.amplitude[i] == 0.0f) continue;
-      const auto index = static_cast<NV_INT32>(i);
-      const double speed = get_speed(index);
-      station.constituents.push_back({TextOf(get_constituent(index)), speed,
-                                      record.amplitude[i] * toFeet,
-                                      Wrap360(record.epoch[i] - meridianHours * speed)});
-    }
-  } else if (station.kind == StationKind::kSubordinate) {
-    SubordinateOffsets offsets;
-    offsets.reference = record.header.reference_station;
-    offsets.highTimeMinutes = HoursOfPacked(record.max_time_add) * 60.0;
-    offsets.lowTimeMinutes = HoursOfPacked(record.min_time_add) * 60.0;
-    offsets.highHeightAdd = record.max_level_add * toFeet;
-    offsets.lowHeightAdd = record.min_level_add * toFeet;
-    offsets.highHeightFactor = FactorOf(record.max_level_multiply);
-    offsets.lowHeightFactor = FactorOf(record.min_level_multiply);
-    station.offsets = offsets;
-  }
-  return station;
-}
-
-// How a reader child ends when the library fails it.
-enum ReaderExit : int { kCannotOpen = 3, kCountDiffers, kRecordUnreadable, kCannotSend };
 
 // Children reading the whole file share its records, each a run of them: the library's
 // per-record work dominates, and its opening of the file is repeated in each.
@@ -169,45 +99,17 @@ std::string ReaderFailure(const ChildrenResult& read) {
   }
 }
 
-// In a reader child: the records at the given numbers, converted and sent. With
-// checkReferences, a subordinate's reference record is read for its kind, so that a
-// subordinate is marked as unpredictable as the whole file's reading would.
-int SendRecords(const std::string& path, NV_INT32 records, const std::vector<NV_INT32>& numbers,
-                Constituents wanted, bool checkReferences, int output) {
-  std::string name = path;
-  if (!open_tide_db(name.data())) return kCannotOpen;
-  const DB_HEADER_PUBLIC header = get_tide_db_header();
-  if (header.number_of_records != static_cast<NV_U_INT32>(records)) return kCountDiffers;
-  std::vector<Station> stations;
-  stations.reserve(numbers.size());
-  TIDE_RECORD record;
-  for (const NV_INT32 number : numbers) {
-    if (read_tide_record(number, &record) < 0) return kRecordUnreadable;
-    stations.push_back(StationOf(record, header.constituents, wanted));
-    if (!checkReferences || !stations.back().offsets) continue;
-    int& reference = stations.back().offsets->reference;
-    if (reference < 0 || reference >= records) {
-      reference = -1;
-    } else {
-      if (read_tide_record(reference, &record) < 0) return kRecordUnreadable;
-      if (KindOf(record, TextOf(get_level_units(record.level_units))) != StationKind::kReference)
-        reference = -1;
-    }
-  }
-  return WriteAll(output, EncodeStations(stations)) ? 0 : kCannotSend;
-}
-
 struct ReadStations {
   std::string problem;  // empty when read, else why not
   std::vector<Station> stations;
 };
 
 // The stations at the numbers of every part, read by one child per part, in order.
-ReadStations ReadInChildren(const std::string& path, NV_INT32 records,
-                            const std::vector<std::vector<NV_INT32>>& parts, Constituents wanted,
+ReadStations ReadInChildren(const std::string& path, std::int32_t records,
+                            const std::vector<std::vector<std::int32_t>>& parts, Constituents wanted,
                             bool checkReferences) {
   std::vector<ChildWork> works;
-  for (const std::vector<NV_INT32>& numbers : parts)
+  for (const std::vector<std::int32_t>& numbers : parts)
     works.push_back([&path, records, &numbers, wanted, checkReferences](int output) {
       return SendRecords(path, records, numbers, wanted, checkReferences, output);
     });
@@ -237,7 +139,7 @@ void MarkUnpredictable(std::vector<Station>& stations) {
 struct CheckedFile {
   LoadStatus status = LoadStatus::kLoaded;  // kLoaded when the library may read it
   std::string error;
-  NV_INT32 records = 0;
+  std::int32_t records = 0;
 };
 
 CheckedFile CheckFile(const std::string& path) {
@@ -257,9 +159,9 @@ CheckedFile CheckFile(const std::string& path) {
 LoadResult ReadWholeFile(const std::string& path, const CheckedFile& file, Constituents wanted) {
   const auto records = static_cast<std::size_t>(file.records);
   const std::size_t readers = std::min<std::size_t>(kWholeFileReaders, records);
-  std::vector<std::vector<NV_INT32>> parts(readers);
+  std::vector<std::vector<std::int32_t>> parts(readers);
   for (std::size_t number = 0; number < records; ++number)
-    parts[number * readers / records].push_back(static_cast<NV_INT32>(number));
+    parts[number * readers / records].push_back(static_cast<std::int32_t>(number));
   ReadStations read = ReadInChildren(path, file.records, parts, wanted, false);
   if (!read.problem.empty()) return {LoadStatus::kDamaged, DamageOf(path, read.problem), {}};
   MarkUnpredictable(read.stations);
