@@ -35,13 +35,14 @@ std::uint64_t ContentHash(std::string_view content) {
   return (hash ^ content.size()) * kPrime;
 }
 
+// The file's bytes, read at once into a buffer of its size; empty when unreadable.
 std::string ReadWhole(const std::string& path) {
-  std::string bytes;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return bytes;
-  char chunk[1 << 16];
-  std::size_t got = 0;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, got);
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(path, error);
+  std::FILE* file = error ? nullptr : std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return {};
+  std::string bytes(size, '\0');
+  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
   std::fclose(file);
   return bytes;
 }
