@@ -12,7 +12,7 @@
 #include "harmonics/child_readers.h"
 #include "harmonics/index_cache.h"
 #include "harmonics/station_wire.h"
-#include "harmonics/tcd_reader.h"
+#include "harmonics/station_database_reader.h"
 
 namespace solunex::harmonics {
 namespace {

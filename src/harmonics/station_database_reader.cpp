@@ -1,4 +1,4 @@
-#include "harmonics/tcd_reader.h"
+#include "harmonics/station_database_reader.h"
 
 #include <tcd.h>
 
