@@ -1,6 +1,12 @@
 // Reading the installed harmonics database as a station lookup does: the index of every
-// station (no constituents), and the complete records of two chosen stations.
+// station (no constituents), kept between runs or read afresh, and the complete records
+// of two chosen stations.
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "harmonics/station_database.h"
 
@@ -8,7 +14,7 @@ namespace {
 
 using namespace solunex::harmonics;
 
-void StationIndex(benchmark::State& state) {
+void LoadIndexRepeatedly(benchmark::State& state) {
   const std::string path = DefaultDatabasePath();
   if (path.empty()) return state.SkipWithError("no harmonics database installed");
   for (auto _ : state) {
@@ -17,7 +23,25 @@ void StationIndex(benchmark::State& state) {
     benchmark::DoNotOptimize(loaded.catalogue.stations.data());
   }
 }
+
+// From the index kept in the user's cache folder (written by the first iteration).
+void StationIndex(benchmark::State& state) { LoadIndexRepeatedly(state); }
 BENCHMARK(StationIndex)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// With no cache folder: the library's reading of every record, in the reader children,
+// as on the first run after the database is installed or changed.
+void StationIndexUnkept(benchmark::State& state) {
+  const char* home = std::getenv("HOME");
+  const std::string saved = home == nullptr ? "" : home;
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  const std::string savedCache = cache == nullptr ? "" : cache;
+  unsetenv("HOME");
+  unsetenv("XDG_CACHE_HOME");
+  LoadIndexRepeatedly(state);
+  if (!saved.empty()) setenv("HOME", saved.c_str(), 1);
+  if (!savedCache.empty()) setenv("XDG_CACHE_HOME", savedCache.c_str(), 1);
+}
+BENCHMARK(StationIndexUnkept)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A subordinate station and its reference, as a lookup of the subordinate loads them.
 void TwoStations(benchmark::State& state) {
