@@ -26,14 +26,20 @@ struct Child {
   int pipe = -1;  // the read end, -1 once at its end and closed
   std::string answer;
   int waitStatus = 0;
+  bool waited = false;
 };
 
 // A child leaves by _exit alone, even when the work calls exit (a library's "fatal
 // error"): the parent's exit handlers and stdio buffers are not the child's to run.
 void LeaveAtOnce(int status, void*) { _exit(status); }
 
+// The child keeps standard input, output and error and its own pipe; every other
+// descriptor of the parent (its sockets, its other children's pipes) is closed.
 [[noreturn]] void RunChild(const ChildWork& work, int output) {
   on_exit(LeaveAtOnce, nullptr);
+  const auto kept = static_cast<unsigned>(output);
+  if (kept > 3) close_range(3, kept - 1, 0);
+  close_range(kept + 1, ~0u, 0);
   const int quiet = open("/dev/null", O_WRONLY);
   if (quiet >= 0) {
     dup2(quiet, STDERR_FILENO);
@@ -61,18 +67,13 @@ std::string StartChildren(const std::vector<ChildWork>& works, std::vector<Child
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) return std::string("no pipe: ") + std::strerror(errno);
     const pid_t pid = fork();
-    if (pid == 0) {
-      close(ends[0]);
-      for (const Child& earlier : children)
-        if (earlier.pipe >= 0) close(earlier.pipe);
-      RunChild(work, ends[1]);
-    }
+    if (pid == 0) RunChild(work, ends[1]);
     close(ends[1]);
     if (pid < 0) {
       close(ends[0]);
       return std::string("no process: ") + std::strerror(errno);
     }
-    children.push_back({pid, ends[0], {}, 0});
+    children.push_back({pid, ends[0], {}, 0, false});
   }
   return {};
 }
@@ -123,11 +124,14 @@ void ReapChildren(std::vector<Child>& children, Clock::time_point end, bool kill
   for (Child& child : children) {
     for (;;) {
       const pid_t done = waitpid(child.pid, &child.waitStatus, WNOHANG);
-      if (done == child.pid || (done < 0 && errno != EINTR)) break;
+      child.waited = done == child.pid;
+      if (child.waited || (done < 0 && errno != EINTR)) break;
       if (done == 0 && Clock::now() >= end) {
         ::kill(child.pid, SIGKILL);
-        while (waitpid(child.pid, &child.waitStatus, 0) < 0 && errno == EINTR) {
+        pid_t killed = -1;
+        while ((killed = waitpid(child.pid, &child.waitStatus, 0)) < 0 && errno == EINTR) {
         }
+        child.waited = killed == child.pid;
         break;
       }
       if (done == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -137,6 +141,8 @@ void ReapChildren(std::vector<Child>& children, Clock::time_point end, bool kill
 
 // Empty when the child exited with status 0, else what it did.
 std::string FateOf(const Child& child, int& exitStatus) {
+  // With SIGCHLD ignored the system reaps children itself and their fate is unknown.
+  if (!child.waited) return "could not be waited for";
   const int status = child.waitStatus;
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return {};
   if (WIFEXITED(status)) {

@@ -13,7 +13,8 @@ namespace solunex::harmonics {
 
 // What one child does: writes its answer to the descriptor and returns its exit status
 // (0 for success, 1 to 125 for a failure the caller names). Runs in the forked child
-// only, with stderr sent to /dev/null and the default action for every fatal signal; a
+// only, with stderr sent to /dev/null, every descriptor of the parent but standard
+// input, output and error closed, and the default action for every fatal signal; a
 // call of exit there ends the child at once with that status (no exit handler of the
 // parent runs, no stdio buffer is written).
 using ChildWork = std::function<int(int output)>;
@@ -28,8 +29,8 @@ struct ChildrenResult {
   std::vector<std::string> answers;
   // Empty when every child exited with status 0 within the limits; else one line saying
   // what the first failing child did: "exited with status N", "was killed by signal N
-  // (NAME)", "took longer than N ms and was stopped", "sent more than N bytes", or that
-  // a pipe or process could not be made.
+  // (NAME)", "took longer than N ms and was stopped", "sent more than N bytes", "could
+  // not be waited for" (SIGCHLD ignored), or that a pipe or process could not be made.
   std::string problem;
   int exitStatus = 0;  // the failing child's exit status, when it exited with one; else 0
 };

@@ -1,6 +1,7 @@
 // Work run in forked children: answers come back in order, and a child that fails, dies,
 // hangs or sends too much is named in one line, with every child reaped and every pipe
 // closed afterwards.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -83,6 +84,27 @@ TEST(ChildReaders, FailuresAreNamedAndEveryChildReaped) {
     EXPECT_TRUE(NoChildLeft()) << c.what;
   }
   EXPECT_EQ(OpenDescriptors(), before);
+}
+
+// A descriptor the parent holds open (without close-on-exec) is not the child's.
+TEST(ChildReaders, ChildHoldsNoneOfTheParentsDescriptors) {
+  const int held = open("/dev/null", O_RDONLY);
+  ASSERT_GE(held, 0);
+  const ChildWork look = [held](int) { return fcntl(held, F_GETFD) < 0 && errno == EBADF ? 0 : 1; };
+  EXPECT_EQ(RunInChildren({look}, kTestLimits).problem, "");
+  close(held);
+}
+
+// With SIGCHLD ignored the children are reaped by the system: their fate is unknown,
+// and that is a failure, not a success.
+TEST(ChildReaders, IgnoredChildSignalIsAFailure) {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  struct sigaction saved {};
+  sigaction(SIGCHLD, &ignore, &saved);
+  const ChildrenResult result = RunInChildren({Answer("ok")}, kTestLimits);
+  sigaction(SIGCHLD, &saved, nullptr);
+  EXPECT_EQ(result.problem, "could not be waited for");
 }
 
 // Output the parent has buffered but not written, and children that leave by exit:
