@@ -103,8 +103,9 @@ struct StationsResult {
 // The complete records (constituents included) of the stations at the given indices of
 // the file's record order, as LoadStationCatalogue gives them; only those records (and
 // a subordinate's reference, for its kind) are read. kDamaged also when an index is
-// outside the header's record count. Runs the library in a child as
-// LoadStationCatalogue does, with the same statuses and the same rule on threads.
+// outside the header's record count; kLoaded with no stations (and no child) for no
+// indices. Runs the library in a child as LoadStationCatalogue does, with the same
+// statuses and the same rule on threads.
 StationsResult LoadStations(const std::string& path, const std::vector<int>& indices);
 
 }  // namespace solunex::harmonics
