@@ -29,7 +29,7 @@ int RunCalendarCommand(const CalendarOptions& options, const DateRules& dates) {
   std::string error;
   output::IcsSettings ics;
   ChosenPlace chosen;
-  if (options.place.empty() && !options.freePlace.Given()) {
+  if (options.place.empty() && !options.freePlace.Given() && !options.freePlace.station) {
     locations::LoadProfile();  // the profile's place, as the screen starts with
     chosen = ChosenPlaceOfSelection();
   } else if (!ChoosePlace(options.place, options.freePlace, chosen, error)) {

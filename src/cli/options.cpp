@@ -61,8 +61,8 @@ int PrintedHelp(const CLI::App& app, const CLI::ParseError& request) {
   return WriteOutput(text.str());
 }
 
-// Adds --lat, --lon, --zone and --name to a command, a free place in place of --place
-// (which they exclude).
+// Adds --lat, --lon, --zone, --name and --station to a command, a free place or a
+// published tide station in place of --place (which they exclude).
 void AddFreePlaceOptions(CLI::App& command, CLI::Option* place, FreePlaceOptions& free) {
   CLI::Option* latitude = command.add_option(
       "--lat", free.latitude,
@@ -74,19 +74,31 @@ void AddFreePlaceOptions(CLI::App& command, CLI::Option* place, FreePlaceOptions
       "minutes (71\u00B058'W, \"71 58 W\")");
   latitude->needs(longitude)->excludes(place);
   longitude->needs(latitude)->excludes(place);
+  command.add_option("--station", free.station,
+                     "a reference tide station of the harmonics database instead of --place: "
+                     "its name or words of it (\"Boston\"), or its NOAA id (8443970)")
+      ->excludes(place)
+      ->excludes(latitude)
+      ->excludes(longitude);
   command.add_option("--zone", free.zone,
-                     "time zone of the free place, from the system's database "
-                     "(America/New_York; default: TZ's)")
-      ->needs(latitude);
+                     "time zone of the free place or the station, from the system's database "
+                     "(America/New_York; default: TZ's, or the station's own)");
   command.add_option("--name", free.name, "name of the free place (default: its coordinates)")
       ->needs(latitude);
 }
 
-// A command that predicts for a place needs --place, or --lat and --lon.
+// --zone belongs to a free place or a station.
+void RequireZonePlace(const FreePlaceOptions& free) {
+  if (free.zone && !free.Given() && !free.station)
+    throw CLI::ValidationError("--zone requires --lat and --lon, or --station");
+}
+
+// A command that predicts for a place needs --place, --lat and --lon, or --station.
 void RequirePlace(const std::string& command, const std::string& place,
                   const FreePlaceOptions& free) {
-  if (place.empty() && !free.Given())
-    throw CLI::ValidationError(command, "give --place, or --lat and --lon");
+  RequireZonePlace(free);
+  if (place.empty() && !free.Given() && !free.station)
+    throw CLI::ValidationError(command, "give --place, --lat and --lon, or --station");
 }
 
 }  // namespace
@@ -252,6 +264,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
       options.chart = chart;
     }
     if (calendarCommand->parsed()) {
+      RequireZonePlace(calendar.freePlace);
       calendar.format = csvFlag    ? CalendarFormat::kCsv
                         : jsonFlag ? CalendarFormat::kJson
                         : icsFlag  ? CalendarFormat::kIcs

@@ -1,0 +1,156 @@
+#include "cli/station_place.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "harmonics/station_database.h"
+#include "harmonics/station_tide.h"
+#include "locations/place_of_selection.h"
+#include "locations/name_folding.h"
+#include "locations/place_search.h"
+#include "output/message_text.h"
+
+namespace solunex::cli {
+namespace {
+
+using harmonics::Station;
+using harmonics::StationKind;
+
+constexpr std::size_t kListedMatches = 5;
+// The instant whose standard offset sets the tide's time offset: 2026-01-01 00:00 UTC.
+constexpr std::int64_t kOffsetInstant = 20454 * 86400LL;
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Why a station that is not a reference height station is refused, or empty.
+std::string RefusalOf(const Station& station) {
+  switch (station.kind) {
+    case StationKind::kReference:
+      return "";
+    case StationKind::kCurrent:
+      return "--station: " + output::QuotedForMessage(station.name) +
+             " is a tidal-current station; give a height station";
+    case StationKind::kSubordinate:
+      return "--station: " + output::QuotedForMessage(station.name) +
+             " is a subordinate station: subordinate stations are not supported yet";
+  }
+  return "";
+}
+
+// The reference record of the id, else its first record; null when none has it.
+const Station* StationOfId(const std::vector<Station>& stations, std::string_view id) {
+  const Station* first = nullptr;
+  for (const Station& station : stations) {
+    if (station.noaaId != id) continue;
+    if (station.kind == StationKind::kReference) return &station;
+    if (first == nullptr) first = &station;
+  }
+  return first;
+}
+
+// The station the name chooses as ChooseStation states, or null with the reason.
+const Station* StationOfName(const std::vector<Station>& stations, std::string_view text,
+                             std::string& error) {
+  std::vector<locations::PlaceEntry> entries;
+  entries.reserve(stations.size());
+  for (std::size_t i = 0; i < stations.size(); ++i)
+    entries.push_back({locations::PlaceSource::kTideStation, stations[i].name, "", 0, 0,
+                       static_cast<int>(i), stations[i].latitude, stations[i].longitude});
+  std::vector<locations::PlaceMatch> matches = locations::MatchPlaces(text, entries);
+  if (!matches.empty() && matches.front().rule == locations::MatchRule::kAll) matches.clear();
+  if (matches.empty()) {
+    error = "--station: no station named " + output::QuotedForMessage(text) +
+            " in the harmonics database (a name such as \"Boston\" or a NOAA id)";
+    return nullptr;
+  }
+  const locations::MatchRule best = matches.front().rule;
+  std::erase_if(matches, [best](const locations::PlaceMatch& m) { return m.rule != best; });
+  const auto stationOf = [&](const locations::PlaceMatch& m) -> const Station& {
+    return stations[static_cast<std::size_t>(m.entry->place)];
+  };
+  // The one reference station of those the text names in full up to the first comma
+  // ("Boston" of "Boston, Boston Harbor, Massachusetts"), else the one reference station,
+  // else the one station.
+  const std::string folded = locations::FoldedWords(text);
+  const auto leadingNameIs = [&](const Station& station) {
+    return locations::FoldedWords(station.name.substr(0, station.name.find(','))) == folded;
+  };
+  const auto isReference = [](const Station& station) {
+    return station.kind == StationKind::kReference;
+  };
+  const auto theOne = [&](auto&& chosen) -> const Station* {
+    const Station* found = nullptr;
+    for (const locations::PlaceMatch& m : matches) {
+      if (!chosen(stationOf(m))) continue;
+      if (found != nullptr) return nullptr;
+      found = &stationOf(m);
+    }
+    return found;
+  };
+  if (const Station* s =
+          theOne([&](const Station& x) { return isReference(x) && leadingNameIs(x); }))
+    return s;
+  if (const Station* s = theOne(isReference)) return s;
+  if (matches.size() == 1) return &stationOf(matches.front());
+  error = "--station: " + output::QuotedForMessage(text) + " matches " +
+          std::to_string(matches.size()) + " stations:";
+  for (std::size_t i = 0; i < std::min(matches.size(), kListedMatches); ++i)
+    error += (i ? "; " : " ") + output::QuotedForMessage(stationOf(matches[i]).name);
+  if (matches.size() > kListedMatches) error += "; ...";
+  return nullptr;
+}
+
+}  // namespace
+
+bool ChooseStation(std::string_view text, const std::optional<std::string>& zone,
+                   ChosenPlace& chosen, std::string& error) {
+  const harmonics::LoadResult loaded =
+      harmonics::LoadStationCatalogue(harmonics::DefaultDatabasePath());
+  if (loaded.status != harmonics::LoadStatus::kLoaded) {
+    error = "--station: " + loaded.error;
+    return false;
+  }
+  const std::vector<Station>& stations = loaded.catalogue.stations;
+  const Station* station = nullptr;
+  if (AllDigits(text)) {
+    station = StationOfId(stations, text);
+    if (station == nullptr) {
+      error = "--station: no station with the NOAA id " + std::string(text) +
+              " in the harmonics database";
+      return false;
+    }
+  } else {
+    station = StationOfName(stations, text, error);
+    if (station == nullptr) return false;
+  }
+  error = RefusalOf(*station);
+  if (!error.empty()) return false;
+  platform::TimeZone stationZone = platform::CurrentTimeZone();
+  if (zone) {
+    if (!ZoneOfName(*zone, stationZone, error)) return false;
+  } else if (!ZoneOfName(station->zone, stationZone, error)) {
+    error = "--station: the zone of " + output::QuotedForMessage(station->name) +
+            " is not in the time zone database; give --zone";
+    return false;
+  }
+  chosen = ChosenPlace{};
+  chosen.stationConstants = std::make_shared<const core::HarmonicConstants>(
+      harmonics::ConstantsOfStation(*station).constants);
+  chosen.place.name = station->name;
+  chosen.place.latitude = station->latitude;
+  chosen.place.longitude = station->longitude;
+  chosen.place.zone = locations::ZoneOf(stationZone);
+  chosen.place.tide = predict::TideSource{
+      chosen.stationConstants.get(),
+      harmonics::UniversalTimeOffset(chosen.place.zone->StandardOffsetSeconds(kOffsetInstant)),
+      100};
+  chosen.zoneName = stationZone.Name();
+  chosen.notice = OutsideStateNotice(station->latitude, station->longitude);
+  return true;
+}
+
+}  // namespace solunex::cli
