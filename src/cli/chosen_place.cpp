@@ -85,7 +85,7 @@ bool ChooseFreePlace(const FreePlaceOptions& options, ChosenPlace& chosen, std::
 
 bool ChoosePlace(std::string_view place, const FreePlaceOptions& freePlace, ChosenPlace& chosen,
                  std::string& error) {
-  if (freePlace.station) return ChooseStation(*freePlace.station, freePlace.zone, chosen, error);
+  if (freePlace.station) return ChooseStation(*freePlace.station, freePlace.harmonics, freePlace.zone, chosen, error);
   if (freePlace.Given()) return ChooseFreePlace(freePlace, chosen, error);
   if (!SelectPlace(place, error)) return false;
   chosen = ChosenPlaceOfSelection();

@@ -21,6 +21,7 @@ struct FreePlaceOptions {
   std::optional<std::string> name;  // the coordinates when missing
   // A published tide station instead (--station NAME|ID); --zone then overrides its zone.
   std::optional<std::string> station;
+  std::optional<std::string> harmonics;  // the station's database file; the default's when missing
   bool Given() const { return latitude.has_value() || longitude.has_value(); }
 };
 

@@ -74,12 +74,19 @@ void AddFreePlaceOptions(CLI::App& command, CLI::Option* place, FreePlaceOptions
       "minutes (71\u00B058'W, \"71 58 W\")");
   latitude->needs(longitude)->excludes(place);
   longitude->needs(latitude)->excludes(place);
-  command.add_option("--station", free.station,
-                     "a reference tide station of the harmonics database instead of --place: "
-                     "its name or words of it (\"Boston\"), or its NOAA id (8443970)")
-      ->excludes(place)
-      ->excludes(latitude)
-      ->excludes(longitude);
+  CLI::Option* station =
+      command
+          .add_option("--station", free.station,
+                      "a reference tide station of the harmonics database instead of --place: "
+                      "its name or words of it (\"Boston\"), or its NOAA id (8443970)")
+          ->excludes(place)
+          ->excludes(latitude)
+          ->excludes(longitude);
+  command
+      .add_option("--harmonics", free.harmonics,
+                  "the harmonics database file of --station (default: the first *.tcd in "
+                  "/usr/share/xtide)")
+      ->needs(station);
   command.add_option("--zone", free.zone,
                      "time zone of the free place or the station, from the system's database "
                      "(America/New_York; default: TZ's, or the station's own)");

@@ -106,10 +106,11 @@ const Station* StationOfName(const std::vector<Station>& stations, std::string_v
 
 }  // namespace
 
-bool ChooseStation(std::string_view text, const std::optional<std::string>& zone,
-                   ChosenPlace& chosen, std::string& error) {
+bool ChooseStation(std::string_view text, const std::optional<std::string>& database,
+                   const std::optional<std::string>& zone, ChosenPlace& chosen,
+                   std::string& error) {
   const harmonics::LoadResult loaded =
-      harmonics::LoadStationCatalogue(harmonics::DefaultDatabasePath());
+      harmonics::LoadStationCatalogue(database.value_or(harmonics::DefaultDatabasePath()));
   if (loaded.status != harmonics::LoadStatus::kLoaded) {
     error = "--station: " + loaded.error;
     return false;

@@ -10,8 +10,8 @@
 
 namespace solunex::cli {
 
-// The reference height station the text names in the default database
-// (harmonics::DefaultDatabasePath): by NOAA id when the text is all digits ("8443970",
+// The reference height station the text names in the database file given, or else the
+// default one (harmonics::DefaultDatabasePath): by NOAA id when the text is all digits ("8443970",
 // the reference record of an id with several), else by name as locations::MatchPlaces
 // matches it (case- and accent-blind, words begun or held within words); among the
 // names matching by the best rule the one reference station wins, or the one station
@@ -22,7 +22,8 @@ namespace solunex::cli {
 // height 100 percent. False with one line: no database (naming the package to install),
 // a damaged one, no station matching, several (up to five named), a current station or
 // a subordinate station (refused with the reason), or a zone refused.
-bool ChooseStation(std::string_view text, const std::optional<std::string>& zone,
-                   ChosenPlace& chosen, std::string& error);
+bool ChooseStation(std::string_view text, const std::optional<std::string>& database,
+                   const std::optional<std::string>& zone, ChosenPlace& chosen,
+                   std::string& error);
 
 }  // namespace solunex::cli
