@@ -72,6 +72,17 @@ const Station* StationOfName(const std::vector<Station>& stations, std::string_v
   const auto stationOf = [&](const locations::PlaceMatch& m) -> const Station& {
     return stations[static_cast<std::size_t>(m.entry->place)];
   };
+  const auto listed = [&](std::string line) {
+    for (std::size_t i = 0; i < std::min(matches.size(), kListedMatches); ++i)
+      line += (i ? "; " : " ") + output::QuotedForMessage(stationOf(matches[i]).name);
+    return matches.size() > kListedMatches ? line + "; ..." : line;
+  };
+  // A name that only sounds like the text is offered, never taken.
+  if (best == locations::MatchRule::kSoundsLike || best == locations::MatchRule::kWordSoundsLike) {
+    error = listed("--station: no station named " + output::QuotedForMessage(text) +
+                   "; did you mean:");
+    return nullptr;
+  }
   // The one reference station of those the text names in full up to the first comma
   // ("Boston" of "Boston, Boston Harbor, Massachusetts"), else the one reference station,
   // else the one station.
@@ -96,11 +107,8 @@ const Station* StationOfName(const std::vector<Station>& stations, std::string_v
     return s;
   if (const Station* s = theOne(isReference)) return s;
   if (matches.size() == 1) return &stationOf(matches.front());
-  error = "--station: " + output::QuotedForMessage(text) + " matches " +
-          std::to_string(matches.size()) + " stations:";
-  for (std::size_t i = 0; i < std::min(matches.size(), kListedMatches); ++i)
-    error += (i ? "; " : " ") + output::QuotedForMessage(stationOf(matches[i]).name);
-  if (matches.size() > kListedMatches) error += "; ...";
+  error = listed("--station: " + output::QuotedForMessage(text) + " matches " +
+                 std::to_string(matches.size()) + " stations:");
   return nullptr;
 }
 

@@ -15,7 +15,8 @@ namespace solunex::cli {
 // the reference record of an id with several), else by name as locations::MatchPlaces
 // matches it (case- and accent-blind, words begun or held within words); among the
 // names matching by the best rule the one reference station wins, or the one station
-// when there is one. The place: the station's name and position, the zone named (a
+// when there is one; names that only sound like the text (the sound-alike rules) are
+offered in the error, never taken. The place: the station's name and position, the zone named (a
 // zone of the system's database) or else the station's own, and a tide from the
 // station's constants (owned by chosen.stationConstants) in universal time
 // (harmonics::UniversalTimeOffset of the zone's standard offset on 1 January 2026),
