@@ -1,0 +1,201 @@
+// A published tide station on the command line: --station NAME|ID in report, chart and
+// calendar, from the installed harmonics database.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "cli/run_main.h"
+#include "harmonics/station_database.h"
+#include "locations/name_folding.h"
+#include "support/scratch_directory.h"
+
+namespace solunex::cli {
+namespace {
+
+using harmonics::Station;
+using harmonics::StationKind;
+using testing::Outcome;
+using testing::RunMain;
+
+constexpr int kUsageError = 2;
+constexpr const char* kBoston = "Boston, Boston Harbor, Massachusetts";
+
+class StationPlace : public testing::CommandLineTest {
+ protected:
+  void SetUp() override {
+    CommandLineTest::SetUp();
+    database_ = harmonics::DefaultDatabasePath();
+    if (database_.empty()) GTEST_SKIP() << "no harmonics database installed";
+  }
+
+  // The first station of the kind whose folded name no other station has, so that its
+  // name chooses it alone, and whose name a message shows as it is (letters, digits,
+  // blanks, commas, periods).
+  Station UniqueStationOf(StationKind kind) const {
+    const harmonics::LoadResult& loaded = Catalogue(database_);
+    EXPECT_EQ(loaded.status, harmonics::LoadStatus::kLoaded) << loaded.error;
+    const std::vector<Station>& stations = loaded.catalogue.stations;
+    for (const Station& candidate : stations) {
+      if (candidate.kind != kind ||
+          candidate.name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                           "0123456789 ,.") != std::string::npos)
+        continue;
+      const std::string folded = locations::FoldedWords(candidate.name);
+      int same = 0;
+      for (const Station& other : stations) same += locations::FoldedWords(other.name) == folded;
+      if (same == 1) return candidate;
+    }
+    ADD_FAILURE() << "no station of a unique name of that kind";
+    return {};
+  }
+
+  // The database read once for the suite's own look-ups.
+  static const harmonics::LoadResult& Catalogue(const std::string& path) {
+    static const harmonics::LoadResult loaded = harmonics::LoadStationCatalogue(path);
+    return loaded;
+  }
+
+  std::string database_;
+};
+
+nlohmann::json JsonReport(const std::string& station, const std::string& date) {
+  const Outcome outcome = RunMain({"report", "--station", station, "--date", date, "--json"});
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+  return outcome.status == 0 ? nlohmann::json::parse(outcome.out) : nlohmann::json{};
+}
+
+int MinutesOfClock(const std::string& clock) {  // "2026-07-04 02:36", within the day
+  return std::atoi(clock.substr(11, 2).c_str()) * 60 + std::atoi(clock.substr(14, 2).c_str());
+}
+
+// Boston's high and low waters of 4 July 2026 against @neaps/tide-predictor given the
+// same constituents and datum offset from the database. The expected turns came from
+//   station_tide_dump /usr/share/xtide/harmonics-dwf-20191229-free.tcd 8443970 2026 > b.json
+//   node st2_day.mjs b.json 2026-07-04T04:00:00Z 2026-07-05T04:00:00Z
+// (createTidePredictor(constituents, {offset}).getExtremesPrediction over the day),
+// shown here in Eastern Daylight Time. Budget: 10 minutes (our turns are whole 6-minute
+// columns, and the nodal conventions differ by a few minutes), 0.2 ft in height.
+TEST_F(StationPlace, BostonByIdHasTheIndependentPredictorsHighAndLowWaters) {
+  struct Turn {
+    const char* kind;
+    int minutes;  // of the local day
+    double feet;
+  };
+  const Turn expected[] = {{"high", 2 * 60 + 37, 9.90},
+                           {"low", 8 * 60 + 58, 0.46},
+                           {"high", 15 * 60 + 12, 9.07},
+                           {"low", 21 * 60 + 11, 1.33}};
+  const nlohmann::json report = JsonReport("8443970", "2026-07-04");
+  ASSERT_FALSE(report.is_null());
+  EXPECT_EQ(report["place"], kBoston);
+  ASSERT_TRUE(report["tide"].is_object());
+  EXPECT_EQ(report["tide"]["heightPercent"], 100);
+  std::vector<nlohmann::json> dayTurns;
+  for (const nlohmann::json& turn : report["tide"]["turns"])
+    if (turn["clock"].get<std::string>().starts_with("2026-07-04")) dayTurns.push_back(turn);
+  ASSERT_EQ(dayTurns.size(), std::size(expected));
+  for (std::size_t i = 0; i < dayTurns.size(); ++i) {
+    SCOPED_TRACE(dayTurns[i].dump());
+    EXPECT_EQ(dayTurns[i]["kind"], expected[i].kind);
+    EXPECT_NEAR(MinutesOfClock(dayTurns[i]["clock"]), expected[i].minutes, 10);
+    EXPECT_NEAR(dayTurns[i]["heightFeet"].get<double>(), expected[i].feet, 0.2);
+  }
+}
+
+// The forms that name Boston: its id, its first word in either case, its whole name in
+// either case. Each is the same place in Boston's own zone.
+TEST_F(StationPlace, NamesAndIdFindTheSameStation) {
+  const nlohmann::json byId = JsonReport("8443970", "2026-07-04");
+  ASSERT_FALSE(byId.is_null());
+  EXPECT_NEAR(byId["latitudeDegrees"].get<double>(), 42.354, 0.001);
+  EXPECT_NEAR(byId["longitudeDegrees"].get<double>(), -71.050, 0.001);
+  EXPECT_EQ(byId["summary"]["sunrise"]["utcOffsetSeconds"], -4 * 3600);
+  for (const char* name : {"Boston", "boston", "BOSTON, Boston Harbor, MASSACHUSETTS", kBoston}) {
+    SCOPED_TRACE(name);
+    const nlohmann::json byName = JsonReport(name, "2026-07-04");
+    EXPECT_EQ(byName["place"], kBoston);
+    EXPECT_EQ(byName["tide"], byId["tide"]);
+  }
+  // --zone overrides the station's own.
+  const Outcome utc = RunMain(
+      {"report", "--station", "8443970", "--zone", "UTC", "--date", "2026-07-04", "--json"});
+  ASSERT_EQ(utc.status, 0) << utc.err;
+  EXPECT_EQ(nlohmann::json::parse(utc.out)["summary"]["sunrise"]["utcOffsetSeconds"], 0);
+}
+
+// Every command names the station it predicts for.
+TEST_F(StationPlace, ChartAndCalendarNameTheStation) {
+  const Outcome calendar =
+      RunMain({"calendar", "--station", "8443970", "--from", "2026-07-04", "--days", "1"});
+  ASSERT_EQ(calendar.status, 0) << calendar.err;
+  EXPECT_TRUE(calendar.out.starts_with(std::string("Solunar calendar for ") + kBoston))
+      << calendar.out;
+  EXPECT_NE(calendar.out.find("tide high"), std::string::npos) << calendar.out;
+  testing::ScratchDirectory scratch;
+  const Outcome chart = RunMain(
+      {"chart", "--station", "Boston", "--date", "2026-07-04", "--mode", "3", "--png", "b.png"});
+  EXPECT_EQ(chart.status, 0) << chart.err;
+  EXPECT_GT(std::filesystem::file_size("b.png"), 0u);
+}
+
+TEST_F(StationPlace, RefusalsAreOneLineUsageErrors) {
+  const Station current = UniqueStationOf(StationKind::kCurrent);
+  const Station subordinate = UniqueStationOf(StationKind::kSubordinate);
+  testing::ScratchDirectory scratch;
+  {
+    std::ifstream whole(database_, std::ios::binary);
+    std::string bytes(100000, '\0');
+    whole.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream("truncated.tcd", std::ios::binary) << bytes;
+  }
+  struct Case {
+    std::vector<std::string> station;  // --station and what follows
+    std::string error;                 // the start of the one line
+  };
+  const Case cases[] = {
+      {{current.name}, "solunex report: --station: '" + current.name +
+                           "' is a tidal-current station; give a height station"},
+      {{subordinate.name}, "solunex report: --station: '" + subordinate.name +
+                               "' is a subordinate station: subordinate stations are not "
+                               "supported yet"},
+      {{"Qqqqzzzzxxxx"}, "solunex report: --station: no station named 'Qqqqzzzzxxxx'"},
+      {{"Zzyzx Harbor Nowhere"}, "solunex report: --station: no station named"},
+      {{"99999999"}, "solunex report: --station: no station with the NOAA id 99999999"},
+      {{"Massachusetts"}, "solunex report: --station: 'Massachusetts' matches "},
+      {{"8443970", "--harmonics", "missing.tcd"},
+       "solunex report: --station: no tide station database at missing.tcd: install the "
+       "Debian package xtide-data"},
+      {{"8443970", "--harmonics", "truncated.tcd"},
+       "solunex report: --station: the tide station database truncated.tcd is damaged"},
+      {{"8443970", "--zone", "America/Nowhere"},
+       "solunex report: --zone: no time zone 'America/Nowhere'"},
+      {{"8443970", "--place", "Hartford"}, "solunex: --place excludes --station"},
+      {{"8443970", "--lat", "41", "--lon", "-72"}, "solunex: --lat excludes --station"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments{"report", "--date", "2026-07-04", "--station"};
+    arguments.insert(arguments.end(), c.station.begin(), c.station.end());
+    const Outcome outcome = RunMain(arguments);
+    EXPECT_EQ(outcome.status, kUsageError) << c.error;
+    EXPECT_TRUE(outcome.err.starts_with(c.error)) << outcome.err;
+    EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << outcome.err;
+    EXPECT_TRUE(outcome.out.empty()) << c.error;
+  }
+  // Of the many matches five are named, and the rest left to "...".
+  const Outcome several = RunMain({"report", "--date", "2026-07-04", "--station", "Massachusetts"});
+  EXPECT_TRUE(several.err.ends_with("; ...\n")) << several.err;
+  std::size_t separators = 0;
+  for (std::size_t at = several.err.find("; "); at != std::string::npos;
+       at = several.err.find("; ", at + 1))
+    ++separators;
+  EXPECT_EQ(separators, 5u) << several.err;
+}
+
+}  // namespace
+}  // namespace solunex::cli
