@@ -69,7 +69,11 @@ ChartAnswer DrawChart(ChartContext& chart, const predict::Prediction& prediction
 }  // namespace
 
 predict::ScreenClass DetectedScreenClass() {
-  switch (gfx::DetectedMode()) {
+  return ScreenClassOf(gfx::DetectedMode());
+}
+
+predict::ScreenClass ScreenClassOf(gfx::ScreenMode mode) {
+  switch (mode) {
     case gfx::ScreenMode::kCga:
       return predict::ScreenClass::kCga;
     case gfx::ScreenMode::kEga:

@@ -52,6 +52,9 @@ ChartVisitEnd ShowChart(const predict::Place& place, predict::CivilDate date,
 // The screen class of the graphics mode the chart will find (platform/graphics).
 predict::ScreenClass DetectedScreenClass();
 
+// The screen class of a graphics mode: CGA, EGA or VGA.
+predict::ScreenClass ScreenClassOf(platform::graphics::ScreenMode mode);
+
 // The graphics mode of a screen class (kCga for class 0, kEga 1, kVga 2).
 platform::graphics::ScreenMode ScreenModeOf(predict::ScreenClass screen);
 

@@ -211,4 +211,27 @@ LoadResult LoadStationCatalogue(const std::string& path) {
   return ReadCheckedFile(path);
 }
 
+LoadResult LoadStationIndex(const std::string& path) {
+  LoadResult result = LoadStationCatalogue(path);
+  for (Station& station : result.catalogue.stations) station.constituents.clear();
+  return result;
+}
+
+StationsResult LoadStations(const std::string& path, const std::vector<int>& indices) {
+  LoadResult loaded = LoadStationCatalogue(path);
+  StationsResult result{loaded.status, loaded.error, {}};
+  if (loaded.status != LoadStatus::kLoaded) return result;
+  const std::vector<Station>& all = loaded.catalogue.stations;
+  for (const int index : indices) {
+    if (index < 0 || static_cast<std::size_t>(index) >= all.size()) {
+      result.status = LoadStatus::kDamaged;
+      result.error = "no record " + std::to_string(index) + " in " + path;
+      result.stations.clear();
+      return result;
+    }
+    result.stations.push_back(all[static_cast<std::size_t>(index)]);
+  }
+  return result;
+}
+
 }  // namespace solunex::harmonics

@@ -78,4 +78,20 @@ std::string DefaultDatabasePath();
 // many threads, though one load per run is all a program needs.
 LoadResult LoadStationCatalogue(const std::string& path);
 
+// The catalogue for finding a station: every station as LoadStationCatalogue gives it
+// (same order, names, ids, positions, zones, kinds, datums, offsets) but with no
+// constituents. Statuses as LoadStationCatalogue's.
+LoadResult LoadStationIndex(const std::string& path);
+
+struct StationsResult {
+  LoadStatus status = LoadStatus::kMissing;
+  std::string error;              // one line for kMissing and kDamaged
+  std::vector<Station> stations;  // complete, in the order of the indices given
+};
+
+// The complete records (constituents included) of the stations at the given indices of
+// the file's record order, as LoadStationCatalogue gives them. kDamaged also when an
+// index is outside the file's records.
+StationsResult LoadStations(const std::string& path, const std::vector<int>& indices);
+
 }  // namespace solunex::harmonics

@@ -16,13 +16,12 @@
 namespace solunex::output {
 namespace {
 
+// "2026-07-03": the date dayOffset days from the given one.
 std::string IsoDate(const predict::CivilDate& date, int dayOffset) {
-  int year, month, day;
-  core::CivilFromDays(core::DaysFromCivil(date.year, date.month, date.day) + dayOffset, year,
-                      month, day);
-  char text[40];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month + 1, day);
-  return text;
+  predict::CivilDate moved;
+  core::CivilFromDays(core::DaysFromCivil(date.year, date.month, date.day) + dayOffset,
+                      moved.year, moved.month, moved.day);
+  return output::IsoDate(moved);
 }
 
 std::string ClockTime(double hours) {

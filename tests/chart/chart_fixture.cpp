@@ -115,15 +115,7 @@ bool OnTheCurve(const predict::Curve& curve, int x, int y, int baseline) {
 }
 
 ScreenClass ClassOf(ScreenMode screen) {
-  switch (screen) {
-    case ScreenMode::kCga:
-      return ScreenClass::kCga;
-    case ScreenMode::kEga:
-      return ScreenClass::kEga;
-    case ScreenMode::kVga:
-      break;
-  }
-  return ScreenClass::kVga;
+  return ScreenClassOf(screen);
 }
 
 ScreenMode ModeOf(ScreenClass screenClass) {

@@ -152,7 +152,9 @@ class Folder {
   fs::path path_;
 };
 
-// An Xvfb server of its own; it picks a free display number and tells it.
+// An Xvfb server of its own; it picks a free display number and tells it. It never resets:
+// by default the server resets whenever its last client leaves, and the test's short-lived
+// xdotool clients would then refuse a program that connects during such a reset.
 class Xvfb {
  public:
   Xvfb() {
@@ -161,7 +163,8 @@ class Xvfb {
     const std::string screen =
         std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
     process_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]),
-                                              "-screen", "0", screen, "-nolisten", "tcp"},
+                                              "-screen", "0", screen, "-nolisten", "tcp",
+                                              "-noreset"},
                      folder_.Path(), std::map<std::string, std::string>{});
     close(fds[1]);
     std::string number;
