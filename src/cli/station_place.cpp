@@ -112,53 +112,61 @@ const Station* StationOfName(const std::vector<Station>& stations, std::string_v
   return nullptr;
 }
 
+// The station the text names (by id or by name), or null with the reason.
+const Station* StationOfText(const std::vector<Station>& stations, std::string_view text,
+                             std::string& error) {
+  if (!AllDigits(text)) return StationOfName(stations, text, error);
+  const Station* station = StationOfId(stations, text);
+  if (station == nullptr)
+    error = "--station: no station with the NOAA id " + std::string(text) +
+            " in the harmonics database";
+  return station;
+}
+
 }  // namespace
 
 bool ChooseStation(std::string_view text, const std::optional<std::string>& database,
                    const std::optional<std::string>& zone, ChosenPlace& chosen,
                    std::string& error) {
-  const harmonics::LoadResult loaded =
-      harmonics::LoadStationCatalogue(database.value_or(harmonics::DefaultDatabasePath()));
-  if (loaded.status != harmonics::LoadStatus::kLoaded) {
-    error = "--station: " + loaded.error;
+  const std::string path = database.value_or(harmonics::DefaultDatabasePath());
+  const harmonics::LoadResult index = harmonics::LoadStationIndex(path);
+  if (index.status != harmonics::LoadStatus::kLoaded) {
+    error = "--station: " + index.error;
     return false;
   }
-  const std::vector<Station>& stations = loaded.catalogue.stations;
-  const Station* station = nullptr;
-  if (AllDigits(text)) {
-    station = StationOfId(stations, text);
-    if (station == nullptr) {
-      error = "--station: no station with the NOAA id " + std::string(text) +
-              " in the harmonics database";
-      return false;
-    }
-  } else {
-    station = StationOfName(stations, text, error);
-    if (station == nullptr) return false;
-  }
-  error = RefusalOf(*station);
+  const std::vector<Station>& stations = index.catalogue.stations;
+  const Station* found = StationOfText(stations, text, error);
+  if (found == nullptr) return false;
+  error = RefusalOf(*found);
   if (!error.empty()) return false;
   platform::TimeZone stationZone = platform::CurrentTimeZone();
   if (zone) {
     if (!ZoneOfName(*zone, stationZone, error)) return false;
-  } else if (!ZoneOfName(station->zone, stationZone, error)) {
-    error = "--station: the zone of " + output::QuotedForMessage(station->name) +
+  } else if (!ZoneOfName(found->zone, stationZone, error)) {
+    error = "--station: the zone of " + output::QuotedForMessage(found->name) +
             " is not in the time zone database; give --zone";
     return false;
   }
+  const harmonics::StationsResult records =
+      harmonics::LoadStations(path, {static_cast<int>(found - stations.data())});
+  if (records.status != harmonics::LoadStatus::kLoaded) {
+    error = "--station: " + records.error;
+    return false;
+  }
+  const Station& station = records.stations.front();
   chosen = ChosenPlace{};
   chosen.stationConstants = std::make_shared<const core::HarmonicConstants>(
-      harmonics::ConstantsOfStation(*station).constants);
-  chosen.place.name = station->name;
-  chosen.place.latitude = station->latitude;
-  chosen.place.longitude = station->longitude;
+      harmonics::ConstantsOfStation(station).constants);
+  chosen.place.name = station.name;
+  chosen.place.latitude = station.latitude;
+  chosen.place.longitude = station.longitude;
   chosen.place.zone = locations::ZoneOf(stationZone);
   chosen.place.tide = predict::TideSource{
       chosen.stationConstants.get(),
       harmonics::UniversalTimeOffset(chosen.place.zone->StandardOffsetSeconds(kOffsetInstant)),
       100};
   chosen.zoneName = stationZone.Name();
-  chosen.notice = OutsideStateNotice(station->latitude, station->longitude);
+  chosen.notice = OutsideStateNotice(station.latitude, station.longitude);
   return true;
 }
 

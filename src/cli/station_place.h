@@ -21,7 +21,9 @@ namespace solunex::cli {
 // station's name and position, the zone named (a zone of the system's database) or else
 // the station's own, and a tide from the station's constants (owned by
 // chosen.stationConstants) in universal time (harmonics::UniversalTimeOffset of the
-// zone's standard offset on 1 January 2026), height 100 percent. False with one line:
+// zone's standard offset on 1 January 2026), height 100 percent. The station is found
+// in the database's index (harmonics::LoadStationIndex) and only its own record is read
+// whole (harmonics::LoadStations). False with one line:
 // no database (naming the package to install), a damaged one, no station matching,
 // several (up to five named), a current station or a subordinate station (refused with
 // the reason), or a zone refused.
