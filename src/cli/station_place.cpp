@@ -35,8 +35,9 @@ std::string RefusalOf(const Station& station) {
       return "--station: " + output::QuotedForMessage(station.name) +
              " is a tidal-current station; give a height station";
     case StationKind::kSubordinate:
+      if (station.offsets && station.offsets->reference >= 0) return "";
       return "--station: " + output::QuotedForMessage(station.name) +
-             " is a subordinate station: subordinate stations are not supported yet";
+             " is a subordinate station whose reference station the database lacks";
   }
   return "";
 }
@@ -147,16 +148,18 @@ bool ChooseStation(std::string_view text, const std::optional<std::string>& data
             " is not in the time zone database; give --zone";
     return false;
   }
-  const harmonics::StationsResult records =
-      harmonics::LoadStations(path, {static_cast<int>(found - stations.data())});
-  if (records.status != harmonics::LoadStatus::kLoaded) {
-    error = "--station: " + records.error;
+  // A subordinate station's tide is its reference's, whose record is read with it.
+  std::vector<int> records{static_cast<int>(found - stations.data())};
+  if (found->offsets) records.push_back(found->offsets->reference);
+  const harmonics::StationsResult loaded = harmonics::LoadStations(path, records);
+  if (loaded.status != harmonics::LoadStatus::kLoaded) {
+    error = "--station: " + loaded.error;
     return false;
   }
-  const Station& station = records.stations.front();
+  const Station& station = loaded.stations.front();
   chosen = ChosenPlace{};
   chosen.stationConstants = std::make_shared<const core::HarmonicConstants>(
-      harmonics::ConstantsOfStation(station).constants);
+      harmonics::ConstantsOfStation(loaded.stations.back()).constants);
   chosen.place.name = station.name;
   chosen.place.latitude = station.latitude;
   chosen.place.longitude = station.longitude;
@@ -164,7 +167,8 @@ bool ChooseStation(std::string_view text, const std::optional<std::string>& data
   chosen.place.tide = predict::TideSource{
       chosen.stationConstants.get(),
       harmonics::UniversalTimeOffset(chosen.place.zone->StandardOffsetSeconds(kOffsetInstant)),
-      100};
+      100, std::nullopt};
+  if (station.offsets) chosen.place.tide->corrections = harmonics::CorrectionsOf(*station.offsets);
   chosen.zoneName = stationZone.Name();
   chosen.notice = OutsideStateNotice(station.latitude, station.longitude);
   return true;

@@ -74,37 +74,62 @@ int MinutesOfClock(const std::string& clock) {  // "2026-07-04 02:36", within th
   return std::atoi(clock.substr(11, 2).c_str()) * 60 + std::atoi(clock.substr(14, 2).c_str());
 }
 
-// Boston's high and low waters of 4 July 2026 against @neaps/tide-predictor given the
-// same constituents and datum offset from the database. The expected turns came from
-//   station_tide_dump /usr/share/xtide/harmonics-dwf-20191229-free.tcd 8443970 2026 > b.json
-//   node st2_day.mjs b.json 2026-07-04T04:00:00Z 2026-07-05T04:00:00Z
-// (createTidePredictor(constituents, {offset}).getExtremesPrediction over the day),
-// shown here in Eastern Daylight Time. Budget: 10 minutes (our turns are whole 6-minute
-// columns, and the nodal conventions differ by a few minutes), 0.2 ft in height.
-TEST_F(StationPlace, BostonByIdHasTheIndependentPredictorsHighAndLowWaters) {
+// High and low waters of 4 July 2026 against @neaps/tide-predictor given the same
+// constituents and datum offset from the database, and for a subordinate station its
+// reference's with the same high- and low-water offsets (South Hartford: times +324 and
+// +414 minutes, heights x 0.74 and x 0.58; Ano Nuevo Island: -84 and -64 minutes, -0.7
+// and -0.1 ft). The expected turns came from
+//   station_tide_dump /usr/share/xtide/harmonics-dwf-20191229-free.tcd ID 2026 > s.json
+//   (Boston) node st2_day.mjs s.json 2026-07-04T04:00:00Z 2026-07-05T04:00:00Z
+//   (the others) SHOW=2026-07-04T04:00:00Z node station_cross_check.mjs ... 2026 ID
+// (createTidePredictor(constituents, {offset}).getExtremesPrediction over the day, with
+// {offsets} for a subordinate), shown here in the station's own daylight time. Budget:
+// 10 minutes (our turns are whole 6-minute columns, and the nodal conventions differ by
+// a few minutes), 0.2 ft in height.
+TEST_F(StationPlace, HighAndLowWatersAreTheIndependentPredictors) {
   struct Turn {
     const char* kind;
     int minutes;  // of the local day
     double feet;
   };
-  const Turn expected[] = {{"high", 2 * 60 + 37, 9.90},
-                           {"low", 8 * 60 + 58, 0.46},
-                           {"high", 15 * 60 + 12, 9.07},
-                           {"low", 21 * 60 + 11, 1.33}};
-  const nlohmann::json report = JsonReport("8443970", "2026-07-04");
-  ASSERT_FALSE(report.is_null());
-  EXPECT_EQ(report["place"], kBoston);
-  ASSERT_TRUE(report["tide"].is_object());
-  EXPECT_EQ(report["tide"]["heightPercent"], 100);
-  std::vector<nlohmann::json> dayTurns;
-  for (const nlohmann::json& turn : report["tide"]["turns"])
-    if (turn["clock"].get<std::string>().starts_with("2026-07-04")) dayTurns.push_back(turn);
-  ASSERT_EQ(dayTurns.size(), std::size(expected));
-  for (std::size_t i = 0; i < dayTurns.size(); ++i) {
-    SCOPED_TRACE(dayTurns[i].dump());
-    EXPECT_EQ(dayTurns[i]["kind"], expected[i].kind);
-    EXPECT_NEAR(MinutesOfClock(dayTurns[i]["clock"]), expected[i].minutes, 10);
-    EXPECT_NEAR(dayTurns[i]["heightFeet"].get<double>(), expected[i].feet, 0.2);
+  const struct {
+    const char* id;
+    const char* name;
+    std::vector<Turn> turns;
+  } stations[] = {
+      {"8443970", kBoston,
+       {{"high", 2 * 60 + 37, 9.90},
+        {"low", 8 * 60 + 58, 0.46},
+        {"high", 15 * 60 + 12, 9.07},
+        {"low", 21 * 60 + 11, 1.33}}},
+      {"8464418", "South Hartford, Connecticut River, Connecticut",
+       {{"low", 1 * 60 + 43, 0.40},
+        {"high", 6 * 60 + 13, 2.10},
+        {"low", 14 * 60 + 18, 0.16},
+        {"high", 18 * 60 + 51, 1.95}}},
+      {"9413878", "Ano Nuevo Island, California",
+       {{"high", 0 * 60 + 43, 4.61},
+        {"low", 7 * 60 + 48, -0.28},
+        {"high", 14 * 60 + 49, 4.15},
+        {"low", 20 * 60 + 14, 2.63}}},
+  };
+  for (const auto& station : stations) {
+    SCOPED_TRACE(station.name);
+    const nlohmann::json report = JsonReport(station.id, "2026-07-04");
+    ASSERT_FALSE(report.is_null());
+    EXPECT_EQ(report["place"], station.name);
+    ASSERT_TRUE(report["tide"].is_object());
+    EXPECT_EQ(report["tide"]["heightPercent"], 100);
+    std::vector<nlohmann::json> dayTurns;
+    for (const nlohmann::json& turn : report["tide"]["turns"])
+      if (turn["clock"].get<std::string>().starts_with("2026-07-04")) dayTurns.push_back(turn);
+    ASSERT_EQ(dayTurns.size(), station.turns.size());
+    for (std::size_t i = 0; i < dayTurns.size(); ++i) {
+      SCOPED_TRACE(dayTurns[i].dump());
+      EXPECT_EQ(dayTurns[i]["kind"], station.turns[i].kind);
+      EXPECT_NEAR(MinutesOfClock(dayTurns[i]["clock"]), station.turns[i].minutes, 10);
+      EXPECT_NEAR(dayTurns[i]["heightFeet"].get<double>(), station.turns[i].feet, 0.2);
+    }
   }
 }
 
@@ -146,7 +171,6 @@ TEST_F(StationPlace, ChartAndCalendarNameTheStation) {
 
 TEST_F(StationPlace, RefusalsAreOneLineUsageErrors) {
   const Station current = UniqueStationOf(StationKind::kCurrent);
-  const Station subordinate = UniqueStationOf(StationKind::kSubordinate);
   testing::ScratchDirectory scratch;
   {
     std::ifstream whole(database_, std::ios::binary);
@@ -161,9 +185,6 @@ TEST_F(StationPlace, RefusalsAreOneLineUsageErrors) {
   const Case cases[] = {
       {{current.name}, "solunex report: --station: '" + current.name +
                            "' is a tidal-current station; give a height station"},
-      {{subordinate.name}, "solunex report: --station: '" + subordinate.name +
-                               "' is a subordinate station: subordinate stations are not "
-                               "supported yet"},
       {{"Qqqqzzzzxxxx"}, "solunex report: --station: no station named 'Qqqqzzzzxxxx'"},
       {{"Zzyzx Harbor Nowhere"}, "solunex report: --station: no station named"},
       {{"99999999"}, "solunex report: --station: no station with the NOAA id 99999999"},

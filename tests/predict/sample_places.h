@@ -50,7 +50,7 @@ inline Place TideStationPlace(int coastalArea, int station) {
           .latitude = DegreesOfPacked(row.latitude),
           .longitude = -DegreesOfPacked(row.longitude),
           .zone = EasternZone(),
-          .tide = TideSource{area.harmonicConstants, row.timeDifference, row.heightRatio}};
+          .tide = TideSource{area.harmonicConstants, row.timeDifference, row.heightRatio, std::nullopt}};
 }
 
 inline Place Bridgeport() {
