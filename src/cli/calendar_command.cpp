@@ -42,6 +42,9 @@ int RunCalendarCommand(const CalendarOptions& options, const DateRules& dates) {
     return UsageError("--events: " + error);
   const predict::Place& place = chosen.place;
   if (!chosen.notice.empty()) std::fprintf(stderr, "solunex calendar: %s\n", chosen.notice.c_str());
+  if (chosen.tideStation)
+    std::fprintf(stderr, "solunex calendar: %s\n",
+                 output::TideStationLine(*chosen.tideStation).c_str());
   const std::vector<predict::CalendarDay> days =
       predict::CalendarDays(place, span->first, span->count);
   switch (options.format) {

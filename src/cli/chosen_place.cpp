@@ -86,7 +86,9 @@ bool ChooseFreePlace(const FreePlaceOptions& options, ChosenPlace& chosen, std::
 bool ChoosePlace(std::string_view place, const FreePlaceOptions& freePlace, ChosenPlace& chosen,
                  std::string& error) {
   if (freePlace.station) return ChooseStation(*freePlace.station, freePlace.harmonics, freePlace.zone, chosen, error);
-  if (freePlace.Given()) return ChooseFreePlace(freePlace, chosen, error);
+  if (freePlace.Given())
+    return ChooseFreePlace(freePlace, chosen, error) &&
+           (!freePlace.tide || AddNearestTide(freePlace.harmonics, chosen, error));
   if (!SelectPlace(place, error)) return false;
   chosen = ChosenPlaceOfSelection();
   return true;

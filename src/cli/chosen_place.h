@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/location_database.h"
+#include "output/tide_station_note.h"
 #include "platform/clock.h"
 #include "predict/place.h"
 
@@ -21,7 +22,9 @@ struct FreePlaceOptions {
   std::optional<std::string> name;  // the coordinates when missing
   // A published tide station instead (--station NAME|ID); --zone then overrides its zone.
   std::optional<std::string> station;
-  std::optional<std::string> harmonics;  // the station's database file; the default's when missing
+  // With the coordinates, "nearest": the tide of the nearest published height station.
+  std::optional<std::string> tide;
+  std::optional<std::string> harmonics;  // the stations' database file; the default's when missing
   bool Given() const { return latitude.has_value() || longitude.has_value(); }
 };
 
@@ -38,6 +41,8 @@ struct ChosenPlace {
   // A database station's constants, which the place's tide points to: shared by every
   // copy of the chosen place, so they live as long as any of them.
   std::shared_ptr<const core::HarmonicConstants> stationConstants;
+  // The published station the tide comes from, which every output names.
+  std::optional<output::TideStationNote> tideStation;
 };
 
 // The zone of the database the name names (not a POSIX rule, not the default stood in
@@ -59,7 +64,8 @@ ChosenPlace ChosenPlaceOfSelection();
 bool ChooseFreePlace(const FreePlaceOptions& options, ChosenPlace& chosen, std::string& error);
 
 // The place a command line names: the station of --station (cli/station_place.h), the
-// free place when its options are given, else the built-in place the text names (SelectPlace, which sets the selection). False with
+// free place when its options are given (with --tide nearest the nearest station's tide,
+// AddNearestTide), else the built-in place the text names (SelectPlace, which sets the selection). False with
 // their one-line reason.
 bool ChoosePlace(std::string_view place, const FreePlaceOptions& freePlace, ChosenPlace& chosen,
                  std::string& error);

@@ -77,16 +77,22 @@ void AddFreePlaceOptions(CLI::App& command, CLI::Option* place, FreePlaceOptions
   CLI::Option* station =
       command
           .add_option("--station", free.station,
-                      "a reference tide station of the harmonics database instead of --place: "
+                      "a tide station (reference or subordinate) of the harmonics database instead of --place: "
                       "its name or words of it (\"Boston\"), or its NOAA id (8443970)")
           ->excludes(place)
           ->excludes(latitude)
           ->excludes(longitude);
-  command
-      .add_option("--harmonics", free.harmonics,
-                  "the harmonics database file of --station (default: the first *.tcd in "
-                  "/usr/share/xtide)")
-      ->needs(station);
+  CLI::Option* tide =
+      command
+          .add_option("--tide", free.tide,
+                      "with --lat and --lon, 'nearest': the tide of the nearest height station "
+                      "of the harmonics database, within 50 km")
+          ->check(CLI::IsMember({"nearest"}))
+          ->needs(latitude);
+  command.add_option("--harmonics", free.harmonics,
+                     "the harmonics database file of --station or --tide (default: the first "
+                     "*.tcd in /usr/share/xtide)");
+  tide->excludes(station);
   command.add_option("--zone", free.zone,
                      "time zone of the free place or the station, from the system's database "
                      "(America/New_York; default: TZ's, or the station's own)");
@@ -94,10 +100,12 @@ void AddFreePlaceOptions(CLI::App& command, CLI::Option* place, FreePlaceOptions
       ->needs(latitude);
 }
 
-// --zone belongs to a free place or a station.
+// --zone belongs to a free place or a station, --harmonics to a station or a nearest tide.
 void RequireZonePlace(const FreePlaceOptions& free) {
   if (free.zone && !free.Given() && !free.station)
     throw CLI::ValidationError("--zone requires --lat and --lon, or --station");
+  if (free.harmonics && !free.station && !free.tide)
+    throw CLI::ValidationError("--harmonics requires --station or --tide");
 }
 
 // A command that predicts for a place needs --place, --lat and --lon, or --station.

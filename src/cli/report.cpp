@@ -30,8 +30,8 @@ std::string FormatReport(const ChosenPlace& chosen, bool json) {
                                     predict::kCalendarScreen));
   const double zoneHours = chosen.tableZoneHours.value_or(
       -place.zone->StandardOffsetSeconds(prediction.chartStart) / 3600.0);
-  const output::ReportInput input{place,      chosen.state, zoneHours, chosen.notice,
-                                  prediction, chosenDay};
+  const output::ReportInput input{place,      chosen.state, zoneHours,         chosen.notice,
+                                  prediction, chosenDay,    chosen.tideStation};
   return json ? output::ReportJson(input) : output::ReportText(input);
 }
 

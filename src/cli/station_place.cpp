@@ -1,6 +1,7 @@
 #include "cli/station_place.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,7 @@ using harmonics::Station;
 using harmonics::StationKind;
 
 constexpr std::size_t kListedMatches = 5;
+constexpr double kNearestTideKilometres = 50.0;
 // The instant whose standard offset sets the tide's time offset: 2026-01-01 00:00 UTC.
 constexpr std::int64_t kOffsetInstant = 20454 * 86400LL;
 
@@ -124,17 +126,50 @@ const Station* StationOfText(const std::vector<Station>& stations, std::string_v
   return station;
 }
 
+// The index of the database file; when it cannot be loaded, the loader's line after the
+// option's prefix.
+harmonics::LoadResult IndexOf(const std::string& path, const char* option, std::string& error) {
+  harmonics::LoadResult index = harmonics::LoadStationIndex(path);
+  if (index.status != harmonics::LoadStatus::kLoaded) error = option + index.error;
+  return index;
+}
+
+// The tide of a height station of the index (RefusalOf gives it no reason) for the
+// chosen place, whose zone is set: the station's record and a subordinate station's
+// reference read whole, the constants owned by chosen.stationConstants, the tide in
+// universal time, and the station named in chosen.tideStation. False with the loader's
+// one line.
+bool AddStationTide(const std::string& path, const std::vector<Station>& index,
+                    const Station& station, ChosenPlace& chosen, std::string& error) {
+  std::vector<int> records{static_cast<int>(&station - index.data())};
+  if (station.offsets) records.push_back(station.offsets->reference);
+  const harmonics::StationsResult loaded = harmonics::LoadStations(path, records);
+  if (loaded.status != harmonics::LoadStatus::kLoaded) {
+    error = loaded.error;
+    return false;
+  }
+  const Station& reference = loaded.stations.back();
+  chosen.stationConstants = std::make_shared<const core::HarmonicConstants>(
+      harmonics::ConstantsOfStation(reference).constants);
+  chosen.place.tide = predict::TideSource{
+      chosen.stationConstants.get(),
+      harmonics::UniversalTimeOffset(chosen.place.zone->StandardOffsetSeconds(kOffsetInstant)),
+      100, std::nullopt};
+  if (station.offsets) chosen.place.tide->corrections = harmonics::CorrectionsOf(*station.offsets);
+  chosen.tideStation = output::TideStationNote{
+      station.name, station.noaaId, reference.datum,
+      station.offsets ? reference.name : std::string(), std::nullopt};
+  return true;
+}
+
 }  // namespace
 
 bool ChooseStation(std::string_view text, const std::optional<std::string>& database,
                    const std::optional<std::string>& zone, ChosenPlace& chosen,
                    std::string& error) {
   const std::string path = database.value_or(harmonics::DefaultDatabasePath());
-  const harmonics::LoadResult index = harmonics::LoadStationIndex(path);
-  if (index.status != harmonics::LoadStatus::kLoaded) {
-    error = "--station: " + index.error;
-    return false;
-  }
+  const harmonics::LoadResult index = IndexOf(path, "--station: ", error);
+  if (index.status != harmonics::LoadStatus::kLoaded) return false;
   const std::vector<Station>& stations = index.catalogue.stations;
   const Station* found = StationOfText(stations, text, error);
   if (found == nullptr) return false;
@@ -148,29 +183,54 @@ bool ChooseStation(std::string_view text, const std::optional<std::string>& data
             " is not in the time zone database; give --zone";
     return false;
   }
-  // A subordinate station's tide is its reference's, whose record is read with it.
-  std::vector<int> records{static_cast<int>(found - stations.data())};
-  if (found->offsets) records.push_back(found->offsets->reference);
-  const harmonics::StationsResult loaded = harmonics::LoadStations(path, records);
-  if (loaded.status != harmonics::LoadStatus::kLoaded) {
-    error = "--station: " + loaded.error;
+  chosen = ChosenPlace{};
+  chosen.place.name = found->name;
+  chosen.place.latitude = found->latitude;
+  chosen.place.longitude = found->longitude;
+  chosen.place.zone = locations::ZoneOf(stationZone);
+  chosen.zoneName = stationZone.Name();
+  chosen.notice = OutsideStateNotice(found->latitude, found->longitude);
+  if (AddStationTide(path, stations, *found, chosen, error)) return true;
+  error = "--station: " + error;
+  return false;
+}
+
+bool AddNearestTide(const std::optional<std::string>& database, ChosenPlace& chosen,
+                    std::string& error) {
+  const std::string path = database.value_or(harmonics::DefaultDatabasePath());
+  const harmonics::LoadResult index = IndexOf(path, "--tide: ", error);
+  if (index.status != harmonics::LoadStatus::kLoaded) return false;
+  const std::vector<Station>& stations = index.catalogue.stations;
+  const Station* nearest = nullptr;
+  double nearestKm = 0.0;
+  for (const Station& station : stations) {
+    if (!RefusalOf(station).empty()) continue;
+    const double km = locations::GreatCircleKilometres(chosen.place.latitude, chosen.place.longitude,
+                                                       station.latitude, station.longitude);
+    if (nearest == nullptr || km < nearestKm) {
+      nearest = &station;
+      nearestKm = km;
+    }
+  }
+  if (nearest == nullptr) {
+    error = "--tide nearest: the harmonics database " + path + " holds no height station";
     return false;
   }
-  const Station& station = loaded.stations.front();
-  chosen = ChosenPlace{};
-  chosen.stationConstants = std::make_shared<const core::HarmonicConstants>(
-      harmonics::ConstantsOfStation(loaded.stations.back()).constants);
-  chosen.place.name = station.name;
-  chosen.place.latitude = station.latitude;
-  chosen.place.longitude = station.longitude;
-  chosen.place.zone = locations::ZoneOf(stationZone);
-  chosen.place.tide = predict::TideSource{
-      chosen.stationConstants.get(),
-      harmonics::UniversalTimeOffset(chosen.place.zone->StandardOffsetSeconds(kOffsetInstant)),
-      100, std::nullopt};
-  if (station.offsets) chosen.place.tide->corrections = harmonics::CorrectionsOf(*station.offsets);
-  chosen.zoneName = stationZone.Name();
-  chosen.notice = OutsideStateNotice(station.latitude, station.longitude);
+  char distance[32];
+  std::snprintf(distance, sizeof distance, "%.1f km", nearestKm);
+  if (nearestKm > kNearestTideKilometres) {
+    error = "--tide nearest: no height station within " +
+            std::to_string(static_cast<int>(kNearestTideKilometres)) + " km; the nearest is " +
+            output::QuotedForMessage(nearest->name) + ", " + distance + " away";
+    return false;
+  }
+  if (!AddStationTide(path, stations, *nearest, chosen, error)) {
+    error = "--tide: " + error;
+    return false;
+  }
+  chosen.tideStation->distanceKm = nearestKm;
+  chosen.place.name += " (tide of " + nearest->name.substr(0, nearest->name.find(',')) + ", " +
+                       distance + ")";
   return true;
 }
 

@@ -190,6 +190,17 @@ std::string ReportJson(const ReportInput& in) {
   report["longitudeDegrees"] = place.longitude;
   report["timeZone"] = ZoneJson(in.zoneHours);
   if (!in.notice.empty()) report["notice"] = in.notice;
+  if (in.tideStation) {
+    const TideStationNote& note = *in.tideStation;
+    nlohmann::ordered_json station;
+    station["name"] = note.name;
+    if (!note.id.empty()) station["id"] = note.id;
+    station["datum"] = note.datum;
+    if (!note.reference.empty()) station["reference"] = note.reference;
+    if (note.distanceKm) station["distanceKm"] = std::round(*note.distanceKm * 10.0) / 10.0;
+    station["line"] = TideStationLine(note);
+    report["tideStation"] = station;
+  }
   report["date"] = IsoDate(prediction.date, 0);
   report["summary"] = DaySummaryJson(in.chosenDay);
   for (const DayRow& row : rows) {
@@ -219,6 +230,7 @@ std::string ReportText(const ReportInput& in) {
   char line[160];
   std::string text = PlaceLine(in) + "\n" + PositionLine(in);
   if (!in.notice.empty()) text += in.notice + "\n";
+  if (in.tideStation) text += TideStationLine(*in.tideStation) + "\n";
   const predict::CivilDate& date = prediction.date;
   std::snprintf(line, sizeof line, "Predictions for %s %d, %d\n\n", core::MonthNames[date.month],
                 date.day, date.year);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -169,6 +170,61 @@ TEST_F(StationPlace, ChartAndCalendarNameTheStation) {
   EXPECT_GT(std::filesystem::file_size("b.png"), 0u);
 }
 
+// A position near Portland, Maine takes the tide of the height station nearest it, which
+// every output names with its distance and datum; the distance is the haversine's on a
+// 6371 km sphere, and no other height station of the catalogue lies nearer.
+TEST_F(StationPlace, NearestTideIsTheNearestHeightStationNamedEverywhere) {
+  const double latitude = 43.66, longitude = -70.25;
+  const auto haversine = [&](const Station& s) {
+    constexpr double kRadians = 3.14159265358979323846 / 180.0;
+    const double dLat = (s.latitude - latitude) * kRadians / 2.0;
+    const double dLon = (s.longitude - longitude) * kRadians / 2.0;
+    const double h = std::sin(dLat) * std::sin(dLat) + std::cos(latitude * kRadians) *
+                                                           std::cos(s.latitude * kRadians) *
+                                                           std::sin(dLon) * std::sin(dLon);
+    return 2.0 * 6371.0 * std::asin(std::sqrt(h));
+  };
+  const std::vector<std::string> place = {"--lat", "43.66", "--lon", "-70.25", "--zone",
+                                          "America/New_York", "--tide", "nearest"};
+  const auto run = [&](std::vector<std::string> arguments) {
+    arguments.insert(arguments.end(), place.begin(), place.end());
+    return RunMain(arguments);
+  };
+  const Outcome json = run({"report", "--date", "2026-07-04", "--json"});
+  ASSERT_EQ(json.status, 0) << json.err;
+  const nlohmann::json report = nlohmann::json::parse(json.out);
+  const nlohmann::json& station = report["tideStation"];
+  ASSERT_TRUE(station.is_object()) << json.out;
+  const std::vector<Station>& stations = Catalogue(database_).catalogue.stations;
+  const auto used = std::find_if(stations.begin(), stations.end(),
+                                 [&](const Station& s) { return s.name == station["name"]; });
+  ASSERT_NE(used, stations.end());
+  EXPECT_NEAR(station["distanceKm"].get<double>(), haversine(*used), 0.05);
+  EXPECT_LE(haversine(*used), 50.0);
+  for (const Station& other : stations) {
+    if (other.kind != StationKind::kCurrent && &other != &*used) {
+      EXPECT_GE(haversine(other), haversine(*used)) << other.name;
+    }
+  }
+  EXPECT_EQ(station["datum"], "Mean Lower Low Water");
+  EXPECT_TRUE(report["tide"]["turns"].is_array());
+  EXPECT_NEAR(report["latitudeDegrees"].get<double>(), latitude, 1e-9);
+  const std::string line = station["line"];
+  EXPECT_TRUE(line.starts_with("Tide of " + used->name)) << line;
+  const std::string named = used->name.substr(0, used->name.find(','));
+  EXPECT_NE(report["place"].get<std::string>().find("tide of " + named), std::string::npos);
+  // The text report, the chart and the calendar name it too.
+  const Outcome text = run({"report", "--date", "2026-07-04"});
+  EXPECT_NE(text.out.find(line + "\n"), std::string::npos) << text.out;
+  const Outcome calendar = run({"calendar", "--from", "2026-07-04", "--days", "1"});
+  EXPECT_NE(calendar.out.find("tide of " + named), std::string::npos) << calendar.out;
+  EXPECT_NE(calendar.err.find(line), std::string::npos) << calendar.err;
+  testing::ScratchDirectory scratch;
+  const Outcome chart = run({"chart", "--date", "2026-07-04", "--png", "p.png"});
+  ASSERT_EQ(chart.status, 0) << chart.err;
+  EXPECT_NE(chart.err.find(line), std::string::npos) << chart.err;
+}
+
 TEST_F(StationPlace, RefusalsAreOneLineUsageErrors) {
   const Station current = UniqueStationOf(StationKind::kCurrent);
   testing::ScratchDirectory scratch;
@@ -179,29 +235,39 @@ TEST_F(StationPlace, RefusalsAreOneLineUsageErrors) {
     std::ofstream("truncated.tcd", std::ios::binary) << bytes;
   }
   struct Case {
-    std::vector<std::string> station;  // --station and what follows
+    std::vector<std::string> place;  // the place's options
     std::string error;                 // the start of the one line
   };
   const Case cases[] = {
-      {{current.name}, "solunex report: --station: '" + current.name +
+      {{"--station", current.name}, "solunex report: --station: '" + current.name +
                            "' is a tidal-current station; give a height station"},
-      {{"Qqqqzzzzxxxx"}, "solunex report: --station: no station named 'Qqqqzzzzxxxx'"},
-      {{"Zzyzx Harbor Nowhere"}, "solunex report: --station: no station named"},
-      {{"99999999"}, "solunex report: --station: no station with the NOAA id 99999999"},
-      {{"Massachusetts"}, "solunex report: --station: 'Massachusetts' matches "},
-      {{"8443970", "--harmonics", "missing.tcd"},
+      {{"--station", "Qqqqzzzzxxxx"}, "solunex report: --station: no station named 'Qqqqzzzzxxxx'"},
+      {{"--station", "Zzyzx Harbor Nowhere"}, "solunex report: --station: no station named"},
+      {{"--station", "99999999"}, "solunex report: --station: no station with the NOAA id 99999999"},
+      {{"--station", "Massachusetts"}, "solunex report: --station: 'Massachusetts' matches "},
+      {{"--station", "8443970", "--harmonics", "missing.tcd"},
        "solunex report: --station: no tide station database at missing.tcd: install the "
        "Debian package xtide-data"},
-      {{"8443970", "--harmonics", "truncated.tcd"},
+      {{"--station", "8443970", "--harmonics", "truncated.tcd"},
        "solunex report: --station: the tide station database truncated.tcd is damaged"},
-      {{"8443970", "--zone", "America/Nowhere"},
+      {{"--station", "8443970", "--zone", "America/Nowhere"},
        "solunex report: --zone: no time zone 'America/Nowhere'"},
-      {{"8443970", "--place", "Hartford"}, "solunex: --place excludes --station"},
-      {{"8443970", "--lat", "41", "--lon", "-72"}, "solunex: --lat excludes --station"},
+      {{"--station", "8443970", "--place", "Hartford"}, "solunex: --place excludes --station"},
+      {{"--station", "8443970", "--lat", "41", "--lon", "-72"}, "solunex: --lat excludes --station"},
+      {{"--station", "8443970", "--tide", "nearest"}, "solunex: --station excludes --tide"},
+      // Mid-Atlantic: the nearest height station lies far beyond 50 km.
+      {{"--lat", "40", "--lon", "-40", "--zone", "UTC", "--tide", "nearest"},
+       "solunex report: --tide nearest: no height station within 50 km; the nearest is '"},
+      {{"--lat", "43.66", "--lon", "-70.25", "--tide", "nearest", "--harmonics", "missing.tcd"},
+       "solunex report: --tide: no tide station database at missing.tcd: install the Debian "
+       "package xtide-data"},
+      {{"--lat", "43.66", "--lon", "-70.25", "--tide", "farthest"}, "solunex: --tide: farthest"},
+      {{"--lat", "43.66", "--lon", "-70.25", "--harmonics", "x.tcd"},
+       "solunex: --harmonics requires --station or --tide"},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> arguments{"report", "--date", "2026-07-04", "--station"};
-    arguments.insert(arguments.end(), c.station.begin(), c.station.end());
+    std::vector<std::string> arguments{"report", "--date", "2026-07-04"};
+    arguments.insert(arguments.end(), c.place.begin(), c.place.end());
     const Outcome outcome = RunMain(arguments);
     EXPECT_EQ(outcome.status, kUsageError) << c.error;
     EXPECT_TRUE(outcome.err.starts_with(c.error)) << outcome.err;
