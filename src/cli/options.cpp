@@ -250,8 +250,16 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
                             "words of the name, in any case, with or without accents");
   placesCommand->add_option("--near", places.near,
                             "LAT,LON in decimal degrees (north and east positive): nearest first");
-  placesCommand->add_flag("--stations", places.stations, "the published tide stations too")
-      ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+  CLI::Option* stationsFlag =
+      placesCommand
+          ->add_flag("--stations", places.stations,
+                     "the published height stations too, as --station takes them")
+          ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+  placesCommand
+      ->add_option("--harmonics", places.harmonics,
+                   "the harmonics database file of --stations (default: the first *.tcd in "
+                   "/usr/share/xtide)")
+      ->needs(stationsFlag);
   placesCommand->add_flag("--json", places.json, "JSON instead of text")
       ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
 

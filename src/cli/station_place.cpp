@@ -37,7 +37,7 @@ std::string RefusalOf(const Station& station) {
       return "--station: " + output::QuotedForMessage(station.name) +
              " is a tidal-current station; give a height station";
     case StationKind::kSubordinate:
-      if (station.offsets && station.offsets->reference >= 0) return "";
+      if (IsHeightStation(station)) return "";
       return "--station: " + output::QuotedForMessage(station.name) +
              " is a subordinate station whose reference station the database lacks";
   }
@@ -134,7 +134,7 @@ harmonics::LoadResult IndexOf(const std::string& path, const char* option, std::
   return index;
 }
 
-// The tide of a height station of the index (RefusalOf gives it no reason) for the
+// The tide of a height station of the index (IsHeightStation) for the
 // chosen place, whose zone is set: the station's record and a subordinate station's
 // reference read whole, the constants owned by chosen.stationConstants, the tide in
 // universal time, and the station named in chosen.tideStation. False with the loader's
@@ -163,6 +163,12 @@ bool AddStationTide(const std::string& path, const std::vector<Station>& index,
 }
 
 }  // namespace
+
+bool IsHeightStation(const Station& station) {
+  return station.kind == StationKind::kReference ||
+         (station.kind == StationKind::kSubordinate && station.offsets &&
+          station.offsets->reference >= 0);
+}
 
 bool ChooseStation(std::string_view text, const std::optional<std::string>& database,
                    const std::optional<std::string>& zone, ChosenPlace& chosen,
@@ -204,7 +210,7 @@ bool AddNearestTide(const std::optional<std::string>& database, ChosenPlace& cho
   const Station* nearest = nullptr;
   double nearestKm = 0.0;
   for (const Station& station : stations) {
-    if (!RefusalOf(station).empty()) continue;
+    if (!IsHeightStation(station)) continue;
     const double km = locations::GreatCircleKilometres(chosen.place.latitude, chosen.place.longitude,
                                                        station.latitude, station.longitude);
     if (nearest == nullptr || km < nearestKm) {

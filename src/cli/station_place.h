@@ -8,8 +8,13 @@
 #include <string_view>
 
 #include "cli/chosen_place.h"
+#include "harmonics/station_database.h"
 
 namespace solunex::cli {
+
+// Whether a station of the database gives a tide: a reference station, or a subordinate
+// station whose reference the database holds (never a current station).
+bool IsHeightStation(const harmonics::Station& station);
 
 // The height station (reference or subordinate) the text names in the database file given, or else the
 // default one (harmonics::DefaultDatabasePath). By NOAA id when the text is all digits
