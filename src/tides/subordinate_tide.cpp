@@ -11,7 +11,7 @@ namespace solunex::tides {
 namespace {
 
 constexpr double kStepHours = 1.0 / core::kColumnsPerHour;
-// Reference tide beyond the larger time correction on either side: more than the
+// Reference tide beyond the span the time corrections map the chart onto: more than the
 // longest stretch from one turn to the next (a diurnal tide's, about 12.4 hours, and a
 // mixed tide's where one of its daily turns fades).
 constexpr double kMarginHours = 27.0;
@@ -29,15 +29,20 @@ struct Turn {
   bool high;
 };
 
-ReferenceSeries PredictReference(const core::Selection& reference, double marginHours) {
+// The reference's heights from firstHours to lastHours (hours from column 1's instant),
+// swept a chart's worth of steps at a time.
+ReferenceSeries PredictReference(const core::Selection& reference, double firstHours,
+                                 double lastHours) {
   ReferenceSeries series;
-  series.firstHours = -marginHours;
-  const double spanHours = (core::kLastSweptColumn - core::kFirstSweptColumn) * kStepHours;
-  const int steps = static_cast<int>(std::ceil((spanHours + 2.0 * marginHours) / kStepHours)) + 1;
-  TideState state = StartTideAt(
-      reference, TideStartInstant(reference) - static_cast<float>(marginHours));
+  series.firstHours = firstHours;
+  const int steps = static_cast<int>(std::ceil((lastHours - firstHours) / kStepHours)) + 1;
   series.heights.reserve(static_cast<std::size_t>(steps));
-  for (int k = 0; k < steps; ++k) series.heights.push_back(NextTideHeight(state));
+  for (int first = 0; first < steps; first += kSweepSteps) {
+    TideState state = StartTideAt(
+        reference, TideStartInstant(reference) + static_cast<float>(firstHours + first * kStepHours));
+    for (int k = first; k < std::min(steps, first + kSweepSteps); ++k)
+      series.heights.push_back(NextTideHeight(state));
+  }
   return series;
 }
 
@@ -101,10 +106,14 @@ void DropCrossings(std::vector<Turn>& reference, std::vector<Turn>& corrected) {
 
 ChartTide PredictSubordinateChartTide(const core::Selection& reference,
                                       const TurnCorrections& corrections) {
-  const double margin =
-      std::max(std::abs(corrections.highMinutes), std::abs(corrections.lowMinutes)) / 60.0 +
-      kMarginHours;
-  const ReferenceSeries series = PredictReference(reference, margin);
+  // The reference time of a column is its own less a time correction, so the reference
+  // is needed from the first column less the later correction to the last column less
+  // the earlier one, and a margin beyond for the turns around them.
+  const double later = std::max(corrections.highMinutes, corrections.lowMinutes) / 60.0;
+  const double earlier = std::min(corrections.highMinutes, corrections.lowMinutes) / 60.0;
+  const double lastColumnHours = (core::kLastSweptColumn - core::kFirstSweptColumn) * kStepHours;
+  const ReferenceSeries series = PredictReference(reference, -later - kMarginHours,
+                                                  lastColumnHours - earlier + kMarginHours);
   std::vector<Turn> turns = ReferenceTurns(series);
   std::vector<Turn> moved;
   moved.reserve(turns.size());

@@ -24,8 +24,9 @@ struct TurnCorrections {
 
 // The subordinate station's chart tide; reference is the selection PredictChartTide
 // takes for the reference station (its constants, time offset and date). The reference
-// is predicted from well before the chart's first column to well after its last (the
-// larger time correction plus 27 hours either side) and its turns found where its
+// is predicted over the span the time corrections map the chart onto (from the first
+// column less the later correction to the last column less the earlier one) and 27
+// hours either side, and its turns found where its
 // 6-minute heights change from rising to falling or back, each refined by the parabola
 // through three heights. Each turn moves and changes height by its corrections; a high
 // and a low whose corrected times would cross are both dropped. Between two successive
