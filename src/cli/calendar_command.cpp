@@ -42,16 +42,13 @@ int RunCalendarCommand(const CalendarOptions& options, const DateRules& dates) {
     return UsageError("--events: " + error);
   const predict::Place& place = chosen.place;
   if (!chosen.notice.empty()) std::fprintf(stderr, "solunex calendar: %s\n", chosen.notice.c_str());
-  if (chosen.tideStation)
-    std::fprintf(stderr, "solunex calendar: %s\n",
-                 output::TideStationLine(*chosen.tideStation).c_str());
   const std::vector<predict::CalendarDay> days =
       predict::CalendarDays(place, span->first, span->count);
   switch (options.format) {
     case CalendarFormat::kCsv:
       return WriteOutput(output::CalendarCsv(days));
     case CalendarFormat::kJson:
-      return WriteOutput(output::CalendarJson(place, days));
+      return WriteOutput(output::CalendarJson(place, days, chosen.tideStation));
     case CalendarFormat::kIcs:
       ics.zoneName = chosen.zoneName;
       ics.alarmMinutes = options.alarmMinutes;
@@ -60,7 +57,7 @@ int RunCalendarCommand(const CalendarOptions& options, const DateRules& dates) {
     case CalendarFormat::kText:
       break;
   }
-  return WriteOutput(output::CalendarText(place, days));
+  return WriteOutput(output::CalendarText(place, days, chosen.tideStation));
 }
 
 }  // namespace solunex::cli

@@ -190,17 +190,7 @@ std::string ReportJson(const ReportInput& in) {
   report["longitudeDegrees"] = place.longitude;
   report["timeZone"] = ZoneJson(in.zoneHours);
   if (!in.notice.empty()) report["notice"] = in.notice;
-  if (in.tideStation) {
-    const TideStationNote& note = *in.tideStation;
-    nlohmann::ordered_json station;
-    station["name"] = note.name;
-    if (!note.id.empty()) station["id"] = note.id;
-    station["datum"] = note.datum;
-    if (!note.reference.empty()) station["reference"] = note.reference;
-    if (note.distanceKm) station["distanceKm"] = std::round(*note.distanceKm * 10.0) / 10.0;
-    station["line"] = TideStationLine(note);
-    report["tideStation"] = station;
-  }
+  if (in.tideStation) report["publishedStation"] = TideStationJson(*in.tideStation);
   report["date"] = IsoDate(prediction.date, 0);
   report["summary"] = DaySummaryJson(in.chosenDay);
   for (const DayRow& row : rows) {

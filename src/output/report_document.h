@@ -33,8 +33,7 @@ std::string ReportText(const ReportInput& input);
 // "state" (null for none), the packed "latitude" and "longitude" (degrees x 100 +
 // minutes, north and west positive), "latitudeDegrees" and "longitudeDegrees" (east
 // positive), "timeZone" (a whole number of hours when whole), "notice" when there is
-// one, "tideStation" for a published station ({"name", "id", "datum", "reference" and
-// "distanceKm" when it has them, "line": TideStationLine}), "date", "summary" (DaySummaryJson), "days" (each event as text, hours, ISO time
+// one, "publishedStation" for a published station's tide (TideStationJson), "date", "summary" (DaySummaryJson), "days" (each event as text, hours, ISO time
 // to the minute and offset), "tide" at a tide station, and "prediction".
 std::string ReportJson(const ReportInput& input);
 

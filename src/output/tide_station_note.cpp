@@ -1,5 +1,6 @@
 #include "output/tide_station_note.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace solunex::output {
@@ -15,6 +16,17 @@ std::string TideStationLine(const TideStationNote& note) {
     line += distance;
   }
   return line + ": feet above " + (note.datum.empty() ? "the station's datum" : note.datum);
+}
+
+nlohmann::ordered_json TideStationJson(const TideStationNote& note) {
+  nlohmann::ordered_json station;
+  station["name"] = note.name;
+  if (!note.id.empty()) station["id"] = note.id;
+  station["datum"] = note.datum;
+  if (!note.reference.empty()) station["reference"] = note.reference;
+  if (note.distanceKm) station["distanceKm"] = std::round(*note.distanceKm * 10.0) / 10.0;
+  station["line"] = TideStationLine(note);
+  return station;
 }
 
 }  // namespace solunex::output

@@ -193,7 +193,7 @@ TEST_F(StationPlace, NearestTideIsTheNearestHeightStationNamedEverywhere) {
   const Outcome json = run({"report", "--date", "2026-07-04", "--json"});
   ASSERT_EQ(json.status, 0) << json.err;
   const nlohmann::json report = nlohmann::json::parse(json.out);
-  const nlohmann::json& station = report["tideStation"];
+  const nlohmann::json& station = report["publishedStation"];
   ASSERT_TRUE(station.is_object()) << json.out;
   const std::vector<Station>& stations = Catalogue(database_).catalogue.stations;
   const auto used = std::find_if(stations.begin(), stations.end(),
@@ -218,7 +218,10 @@ TEST_F(StationPlace, NearestTideIsTheNearestHeightStationNamedEverywhere) {
   EXPECT_NE(text.out.find(line + "\n"), std::string::npos) << text.out;
   const Outcome calendar = run({"calendar", "--from", "2026-07-04", "--days", "1"});
   EXPECT_NE(calendar.out.find("tide of " + named), std::string::npos) << calendar.out;
-  EXPECT_NE(calendar.err.find(line), std::string::npos) << calendar.err;
+  EXPECT_NE(calendar.out.find("\nTide of " + used->name), std::string::npos) << calendar.out;
+  const Outcome calendarJson = run({"calendar", "--from", "2026-07-04", "--days", "1", "--json"});
+  ASSERT_EQ(calendarJson.status, 0) << calendarJson.err;
+  EXPECT_EQ(nlohmann::json::parse(calendarJson.out)["publishedStation"], station);
   testing::ScratchDirectory scratch;
   const Outcome chart = run({"chart", "--date", "2026-07-04", "--png", "p.png"});
   ASSERT_EQ(chart.status, 0) << chart.err;
