@@ -30,8 +30,9 @@ std::string FormatReport(const ChosenPlace& chosen, bool json) {
                                     predict::kCalendarScreen));
   const double zoneHours = chosen.tableZoneHours.value_or(
       -place.zone->StandardOffsetSeconds(prediction.chartStart) / 3600.0);
-  const output::ReportInput input{place,      chosen.state, zoneHours,         chosen.notice,
-                                  prediction, chosenDay,    chosen.tideStation};
+  const output::ReportInput input{place,      chosen.state, zoneHours, chosen.notice,
+                                  prediction, chosenDay,
+                                  chosen.tideStation ? &*chosen.tideStation : nullptr};
   return json ? output::ReportJson(input) : output::ReportText(input);
 }
 

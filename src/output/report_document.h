@@ -19,7 +19,7 @@ struct ReportInput {
   const std::string& notice;    // one line on the place, or empty
   const predict::Prediction& prediction;  // of the place and date, its own plot mode
   const predict::CalendarDay& chosenDay;  // the date's calendar row
-  const std::optional<TideStationNote>& tideStation;  // a published station's tide, or none
+  const TideStationNote* tideStation = nullptr;  // a published station's tide, or none
 };
 
 // The text report: place lines (the name, its area and state where it has them; the
