@@ -154,7 +154,7 @@ bool AddStationTide(const std::string& path, const std::vector<Station>& index,
   chosen.place.tide = predict::TideSource{
       chosen.stationConstants.get(),
       harmonics::UniversalTimeOffset(chosen.place.zone->StandardOffsetSeconds(kOffsetInstant)),
-      100, std::nullopt};
+      100};
   if (station.offsets) chosen.place.tide->corrections = harmonics::CorrectionsOf(*station.offsets);
   chosen.tideStation = output::TideStationNote{
       station.name, station.noaaId, reference.datum,

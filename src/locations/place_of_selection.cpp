@@ -39,7 +39,7 @@ predict::Place PlaceOfSelection(const core::Selection& selection,
   place.zone = std::move(zone);
   if (KindOf(selection.regionIndex, selection.areaIndex) == PlaceKind::kCoastalStation)
     place.tide = predict::TideSource{selection.tideConstants, selection.tideTimeOffset,
-                                     selection.tideHeightPercent, std::nullopt};
+                                     selection.tideHeightPercent};
   return place;
 }
 

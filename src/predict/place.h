@@ -36,7 +36,7 @@ struct TideSource {
   const core::HarmonicConstants* constants = nullptr;
   std::int16_t timeOffset = 0;
   std::int16_t heightPercent = 100;
-  std::optional<tides::TurnCorrections> corrections;
+  std::optional<tides::TurnCorrections> corrections = std::nullopt;
   bool operator==(const TideSource&) const = default;
 };
 

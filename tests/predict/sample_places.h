@@ -50,7 +50,7 @@ inline Place TideStationPlace(int coastalArea, int station) {
           .latitude = DegreesOfPacked(row.latitude),
           .longitude = -DegreesOfPacked(row.longitude),
           .zone = EasternZone(),
-          .tide = TideSource{area.harmonicConstants, row.timeDifference, row.heightRatio, std::nullopt}};
+          .tide = TideSource{area.harmonicConstants, row.timeDifference, row.heightRatio}};
 }
 
 inline Place Bridgeport() {
