@@ -1,7 +1,9 @@
 // What the cross-check of database stations compares: for one station (by NOAA id) the
 // database's constituents (a subordinate station's: its reference's, and its offsets)
-// and the tide engine's heights of every 6 minutes of a year in universal time, as JSON. Built with the benchmarks; see
-// station_cross_check.mjs beside it.
+// and the tide engine's heights of every 6 minutes of a year in universal time, as JSON.
+// Heights are written to a float's full precision: rounded to 0.0001 ft, the two middle
+// samples of a turn can come out equal and the turn is lost. Built with the benchmarks;
+// see station_cross_check.mjs beside it.
 //   station_tide_dump DATABASE.tcd NOAA-ID YEAR > station.json
 #include <cstdio>
 #include <cstdlib>
@@ -69,6 +71,8 @@ int main(int argc, char** argv) {
                 station->noaaId.c_str(), o.highTimeMinutes, o.lowTimeMinutes, o.highHeightFactor,
                 o.lowHeightFactor, o.highHeightAdd, o.lowHeightAdd);
   }
+  // The engine holds the mean level in tenths of a foot.
+  std::printf(" \"engineMeanLevelFeet\": %.1f,\n", constants.constants.meanSeaLevel / 10.0);
   std::printf(" \"unusedAmplitudeFeet\": %.4f, \"usedAmplitudeFeet\": %.4f, \"unused\": [",
               constants.unusedAmplitude, constants.usedAmplitude);
   for (std::size_t i = 0; i < constants.unused.size(); ++i)
@@ -97,7 +101,7 @@ int main(int argc, char** argv) {
                                selection, harmonics::CorrectionsOf(*named->offsets))
                          : tides::PredictChartTide(selection);
       for (int k = kFirstDayColumn; k <= kLastDayColumn; ++k) {
-        std::printf("%s%.4f", first ? "" : ",", tide.heights[static_cast<std::size_t>(k)]);
+        std::printf("%s%.9g", first ? "" : ",", tide.heights[static_cast<std::size_t>(k)]);
         first = false;
       }
     }
