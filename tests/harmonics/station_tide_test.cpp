@@ -7,8 +7,11 @@
 // hydrographic organisation's formulas) differ from ours (the national ones) in the
 // diurnal terms: OO1 by 11 %, J1 by 8 %, O1 by 0.7 % in 2026, which at Seattle, where
 // those terms are large, amounts to 0.02 ft rms over the year and up to 0.04 ft within a
-// chart. The high and low waters, refined by a parabola through the chart's columns,
-// within 2 minutes.
+// chart. The high and low waters, by the rule for database stations (stand wobbles
+// skipped; the reference's turns thinned by the same rule), refined by a parabola
+// through the chart's columns: as many as the reference's, each within 2 minutes, but
+// for Galveston's long stands, where a height difference of a few thousandths of a foot
+// moves a turn by up to a quarter of an hour.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,6 +40,7 @@ constexpr double kTurnMinutes = 2.0;
 struct ReferenceTurn {
   bool high = false;
   double minutes = 0.0;  // after the chart start
+  double feet = 0.0;
 };
 
 struct ReferenceChart {
@@ -69,24 +73,50 @@ std::vector<ReferenceChart> ReadReference(const std::string& path) {
     } else if (keyword == "high" || keyword == "low") {
       ReferenceTurn turn;
       turn.high = keyword == "high";
-      fields >> turn.minutes;
+      fields >> turn.minutes >> turn.feet;
       if (!charts.empty()) charts.back().turns.push_back(turn);
     }
   }
   return charts;
 }
 
-// Feet rms about the mean difference, by station.
+// Feet rms about the mean difference and minutes of a turn's time, by station.
 struct Budget {
   const char* station;
   double rms;
+  double turnMinutes;
 };
-constexpr Budget kBudgets[] = {{"8665530", 0.01}, {"8518750", 0.01}, {"9447130", 0.045}};
+constexpr Budget kBudgets[] = {{"8665530", 0.01, kTurnMinutes},
+                               {"8518750", 0.01, kTurnMinutes},
+                               {"9447130", 0.045, kTurnMinutes},
+                               {"8771450", 0.015, 15.0}};
 
-double RmsBudget(const std::string& station) {
+Budget BudgetOf(const std::string& station) {
   for (const Budget& budget : kBudgets)
-    if (station == budget.station) return budget.rms;
-  return 0.0;
+    if (station == budget.station) return budget;
+  return {"", 0.0, 0.0};
+}
+
+// The reference's turns within the chart's turn columns, thinned as the engine's are:
+// neighbours closer in height than tides::kLeastTurnChange go in pairs, closest first.
+std::vector<ReferenceTurn> ThinnedTurns(const std::vector<ReferenceTurn>& turns) {
+  std::vector<ReferenceTurn> kept;
+  for (const ReferenceTurn& r : turns)
+    if (r.minutes > tides::kFirstTurnColumn * kColumnMinutes &&
+        r.minutes < (core::kLastSweptColumn - 1) * kColumnMinutes)
+      kept.push_back(r);
+  for (;;) {
+    std::size_t pair = kept.size();
+    double smallest = tides::kLeastTurnChange;
+    for (std::size_t i = 0; i + 1 < kept.size(); ++i)
+      if (std::fabs(kept[i + 1].feet - kept[i].feet) < smallest) {
+        smallest = std::fabs(kept[i + 1].feet - kept[i].feet);
+        pair = i;
+      }
+    if (pair == kept.size()) return kept;
+    kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(pair),
+               kept.begin() + static_cast<std::ptrdiff_t>(pair + 2));
+  }
 }
 
 const Station* ReferenceStation(const StationCatalogue& catalogue, const std::string& id) {
@@ -109,7 +139,7 @@ double RefinedMinutes(const tides::ChartTide& tide, const tides::TideTurn& turn)
 
 TEST_F(InstalledDatabase, StationTidesAgreeWithAnIndependentPrediction) {
   const std::vector<ReferenceChart> charts = ReadReference("harmonics/station_tide_2026.txt");
-  ASSERT_EQ(charts.size(), 9u) << "harmonics/station_tide_2026.txt not read";
+  ASSERT_EQ(charts.size(), 12u) << "harmonics/station_tide_2026.txt not read";
   const LoadResult loaded = LoadStationCatalogue(path_);
   ASSERT_EQ(loaded.status, LoadStatus::kLoaded) << loaded.error;
 
@@ -127,7 +157,9 @@ TEST_F(InstalledDatabase, StationTidesAgreeWithAnIndependentPrediction) {
     selection.timeZone = 0;
     selection.tideConstants = &constants.constants;
     selection.tideTimeOffset = UniversalTimeOffset(0);
-    const tides::ChartTide tide = tides::PredictChartTide(selection);
+    const tides::ChartTide tide =
+        tides::PredictChartTide(selection, tides::TurnRule::kSkipStandWobbles);
+    const std::vector<ReferenceTurn> referenceTurns = ThinnedTurns(reference.turns);
 
     std::vector<double> differences;
     for (int k = core::kFirstSweptColumn; k <= core::kLastSweptColumn; ++k)
@@ -144,22 +176,18 @@ TEST_F(InstalledDatabase, StationTidesAgreeWithAnIndependentPrediction) {
     for (const tides::TideTurn& turn : tide.turns) {
       const double at = RefinedMinutes(tide, turn);
       double nearest = 1e9;
-      for (const ReferenceTurn& r : reference.turns)
+      for (const ReferenceTurn& r : referenceTurns)
         if (r.high == turn.high) nearest = std::min(nearest, std::fabs(r.minutes - at));
       worstMinutes = std::max(worstMinutes, nearest);
     }
-    int referenceTurns = 0;
-    for (const ReferenceTurn& r : reference.turns)
-      if (r.minutes > tides::kFirstTurnColumn * kColumnMinutes &&
-          r.minutes < (core::kLastSweptColumn - 1) * kColumnMinutes)
-        ++referenceTurns;
-    std::printf("%s: mean %+.3f ft, rms about it %.4f ft, turns %zu (%d theirs), %.2f min at most\n",
-                chart.c_str(), mean, rms, tide.turns.size(), referenceTurns, worstMinutes);
+    std::printf("%s: mean %+.3f ft, rms about it %.4f ft, turns %zu (%zu theirs), %.2f min at most\n",
+                chart.c_str(), mean, rms, tide.turns.size(), referenceTurns.size(), worstMinutes);
 
     EXPECT_LE(std::fabs(mean), kLevelRounding + 0.005) << chart;
-    EXPECT_LE(rms, RmsBudget(reference.station)) << chart;
-    EXPECT_EQ(static_cast<int>(tide.turns.size()), referenceTurns) << chart;
-    EXPECT_LE(worstMinutes, kTurnMinutes) << chart;
+    const Budget budget = BudgetOf(reference.station);
+    EXPECT_LE(rms, budget.rms) << chart;
+    EXPECT_EQ(tide.turns.size(), referenceTurns.size()) << chart;
+    EXPECT_LE(worstMinutes, budget.turnMinutes) << chart;
   }
 }
 

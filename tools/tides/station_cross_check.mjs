@@ -23,9 +23,10 @@
 //
 // Heights are compared as the engine gives them and, after "level", less the engine's
 // rounding of the mean level to tenths of a foot (a constant offset). High and low waters:
-// ours are the turns of the 6-minute heights, the time refined by the parabola through
-// the three samples; theirs are compared both as they find them (by bisection on the
-// derivative) and found from their own 6-minute heights the same way as ours. A turn is
+// ours are the engine's (stand wobbles skipped, as for a database station), the time
+// refined by the parabola through the turn's sample and its neighbours; theirs are
+// compared both as they find them (by bisection on the derivative) and found from their
+// own 6-minute heights by the three-sample rule and the same parabola. A turn is
 // "flat" where the height difference between the two tides, divided by the turn's
 // curvature, moves it by more than 5 minutes: there the time is ill-conditioned and the
 // spread is that of the heights, not of the turn finding. A subordinate station's id
@@ -87,16 +88,21 @@ function yearMiddleHeights(constituents, startMs, count, year) {
     terms.reduce((sum, t) => sum + t.a * Math.cos(t.w * k * kStepHours + t.phi), 0));
 }
 
-// Turns of a 6-minute series: time (ms), kind, height, the sample index and curvature
-// (ft per hour squared), the time refined by a parabola.
+// The turn at sample k of a 6-minute series: time (ms), kind, height, the sample and the
+// curvature (ft per hour squared), the time refined by a parabola.
+function turnAt(heights, startMs, k) {
+  const [a, b, c] = [heights[k - 1], heights[k], heights[k + 1]];
+  const bend = a - 2 * b + c;
+  return { time: startMs + (k + (a - c) / (2 * bend)) * kStepMs, high: b > a, level: b,
+           index: k, curvature: Math.abs(bend) / (kStepHours * kStepHours) };
+}
+
+// Every middle of three samples above or below both neighbours.
 function turnsOf(heights, startMs) {
   const turns = [];
   for (let k = 1; k + 1 < heights.length; ++k) {
     const [a, b, c] = [heights[k - 1], heights[k], heights[k + 1]];
-    if (!((b > a && b > c) || (b < a && b < c))) continue;
-    const bend = a - 2 * b + c;
-    turns.push({ time: startMs + (k + (a - c) / (2 * bend)) * kStepMs, high: b > a, level: b,
-                 index: k, curvature: Math.abs(bend) / (kStepHours * kStepHours) });
+    if ((b > a && b > c) || (b < a && b < c)) turns.push(turnAt(heights, startMs, k));
   }
   return turns;
 }
@@ -152,7 +158,8 @@ function compare(dump, database, year, id) {
   const rounding = station.engineMeanLevelFeet - station.datumOffsetFeet;
   const end = new Date(startMs + (ours.length - 1) * kStepMs);
   const offsets = offsetsOf(station);
-  const ourTurns = turnsOf(ours, startMs);
+  const ourTurns = station.turns.filter(([k]) => k > 0 && k + 1 < ours.length)
+    .map(([k]) => turnAt(ours, startMs, k));
   const theirMissing = constituentsFor(station, startMs, false).filter((c) => !models[c.name]);
   console.log(`${id} ${station.name}: level rounding ${rounding.toFixed(3)} ft; ` +
               `${ourTurns.length} turns (ours); they lack [${theirMissing.map((c) => c.name).join(" ")}]` +

@@ -24,8 +24,9 @@ const kColumns = 638;
 const kColumnHours = 0.1;
 const kDegrees = Math.PI / 180;
 const kTheirNames = { LDA2: "LAM2" };
-// Charleston (a strong M3), The Battery, Seattle (a large diurnal inequality, LDA2).
-const kStations = ["8665530", "8518750", "9447130"];
+// Charleston (a strong M3), The Battery, Seattle (a large diurnal inequality, LDA2),
+// Galveston (a small mixed tide with long stands).
+const kStations = ["8665530", "8518750", "9447130", "8771450"];
 // Month 1..12 and day of the charts: early in the year, midsummer, late in the year.
 const kCharts = [[1, 2], [7, 4], [12, 30]];
 

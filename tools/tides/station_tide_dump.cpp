@@ -1,7 +1,8 @@
 // What the cross-check of database stations compares: for one station (by NOAA id) the
 // database's constituents (a subordinate station's: its reference's, and its offsets)
 // and the tide engine's heights of every 6 minutes of a year in universal time, as JSON.
-// Heights are written to a float's full precision: rounded to 0.0001 ft, the two middle
+// The engine's turns (stand wobbles skipped, as for a database station) are listed by
+// their sample. Heights are written to a float's full precision: rounded to 0.0001 ft, the two middle
 // samples of a turn can come out equal and the turn is lost. Built with the benchmarks;
 // see station_cross_check.mjs beside it.
 //   station_tide_dump DATABASE.tcd NOAA-ID YEAR > station.json
@@ -92,6 +93,8 @@ int main(int argc, char** argv) {
   selection.tideConstants = &constants.constants;
   selection.tideTimeOffset = 0;
   bool first = true;
+  std::string turns;  // [sample, 1 for high] of the engine's turns within each day
+  int dayIndex = 0;
   for (int month = 0; month < 12; ++month) {
     for (int day = 1; day <= core::MonthLength(year, month); ++day) {
       selection.month = static_cast<std::int16_t>(month);
@@ -99,13 +102,21 @@ int main(int argc, char** argv) {
       const tides::ChartTide tide =
           named->offsets ? tides::PredictSubordinateChartTide(
                                selection, harmonics::CorrectionsOf(*named->offsets))
-                         : tides::PredictChartTide(selection);
+                         : tides::PredictChartTide(selection, tides::TurnRule::kSkipStandWobbles);
       for (int k = kFirstDayColumn; k <= kLastDayColumn; ++k) {
         std::printf("%s%.9g", first ? "" : ",", tide.heights[static_cast<std::size_t>(k)]);
         first = false;
       }
+      for (const tides::TideTurn& turn : tide.turns) {
+        if (turn.column < kFirstDayColumn || turn.column > kLastDayColumn) continue;
+        turns += (turns.empty() ? "[" : ",[") +
+                 std::to_string(dayIndex * (kLastDayColumn - kFirstDayColumn + 1) + turn.column -
+                                kFirstDayColumn) +
+                 (turn.high ? ",1]" : ",0]");
+      }
+      ++dayIndex;
     }
   }
-  std::printf("]}\n");
+  std::printf("],\n \"turns\": [%s]}\n", turns.c_str());
   return 0;
 }
