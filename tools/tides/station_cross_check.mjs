@@ -22,7 +22,8 @@
 //   they themselves recompute f and u every day. A reference station only.
 //
 // Heights are compared as the engine gives them and, after "level", less the engine's
-// rounding of the mean level to tenths of a foot (a constant offset). High and low waters:
+// rounding of the mean level to tenths of a foot (a constant offset; for a reference
+// station only, as a subordinate one's heights are its reference's scaled). High and low waters:
 // ours are the engine's (stand wobbles skipped, as for a database station), the time
 // refined by the parabola through the turn's sample and its neighbours; theirs are
 // compared both as they find them (by bisection on the derivative) and found from their
@@ -155,9 +156,9 @@ function compare(dump, database, year, id) {
   }).toString());
   const startMs = Date.UTC(year, 0, 1);
   const ours = station.heights;
-  const rounding = station.engineMeanLevelFeet - station.datumOffsetFeet;
-  const end = new Date(startMs + (ours.length - 1) * kStepMs);
   const offsets = offsetsOf(station);
+  const rounding = offsets ? 0 : station.engineMeanLevelFeet - station.datumOffsetFeet;
+  const end = new Date(startMs + (ours.length - 1) * kStepMs);
   const ourTurns = station.turns.filter(([k]) => k > 0 && k + 1 < ours.length)
     .map(([k]) => turnAt(ours, startMs, k));
   const theirMissing = constituentsFor(station, startMs, false).filter((c) => !models[c.name]);
