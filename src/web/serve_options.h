@@ -6,7 +6,9 @@
 
 namespace solunex::web {
 
-constexpr int kDefaultThreads = 8;
+// Twice the 8 idle connections a browser or two may leave open, so that they never hold
+// up another client even for the keep-alive time.
+constexpr int kDefaultThreads = 16;
 constexpr int kMostThreads = 256;
 
 struct ServeOptions {
