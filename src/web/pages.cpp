@@ -169,8 +169,8 @@ std::string IndexPage(const predict::CivilDate& today) {
       "<input id=\"date\" name=\"date\" type=\"date\" min=\"1901-01-01\" max=\"2099-12-31\" "
       "value=\"" + output::IsoDate(today) + "\"></div>\n"
       "<button id=\"show\" type=\"submit\">Show the day</button>\n</form>\n"
-      "<p class=\"help\">Every page is also a JSON document under <a href=\"/api/v1/places?q=\">"
-      "/api/v1/</a>.</p>\n";
+      "<p class=\"help\">The same predictions for programs: JSON, iCalendar and CSV under "
+      "<code>/api/v1/</code> (<a href=\"/api/v1/places?q=\">places</a>).</p>\n";
   return HtmlPage("Solunex", body);
 }
 
