@@ -31,7 +31,7 @@ rss() { sed -n 's/^VmRSS:[[:space:]]*//p' "/proc/$server/status"; }
 
 echo "solunex-serve: $threads threads; wrk: $clients threads, $connections connections"
 echo "first 1000 answers:"
-LIMIT=1000 THREADS=$clients wrk -t "$clients" -c "$connections" -d 60s -s "$here/chart_load.lua" "$url"  | tail -1
+LIMIT=1000 THREADS=$clients wrk -t "$clients" -c "$connections" -d 3s -s "$here/chart_load.lua" "$url"  | tail -1
 rss_warm=$(rss)
 echo "RSS after the first 1000 answers: $rss_warm"
 echo "run of $seconds s:"

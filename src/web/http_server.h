@@ -25,7 +25,7 @@ constexpr int kKeepAliveSeconds = 1;
 constexpr int kReadSeconds = 2;
 constexpr int kWriteSeconds = 5;
 // How many requests one connection may make before the server closes it.
-constexpr int kMostRequestsPerConnection = 1000;
+constexpr int kMostRequestsPerConnection = 10;
 
 class HttpServer {
  public:
