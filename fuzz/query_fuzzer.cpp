@@ -9,9 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "locations/place_search.h"
-#include "output/place_resolver.h"
 #include "web/html.h"
+#include "web/place_catalogue.h"
 #include "web/query_string.h"
 #include "web/request_checks.h"
 
@@ -23,30 +22,8 @@ constexpr std::string_view kAllowed[] = {"place", "lat",  "lon",    "zone",  "na
                                          "date",  "mode", "screen", "month", "from",
                                          "days",  "events", "alarm", "q"};
 
-class EasternStandardTime : public predict::ZoneRule {
- public:
-  std::int32_t UtcOffsetSeconds(std::int64_t) const override { return -5 * 3600; }
-  std::int32_t StandardOffsetSeconds(std::int64_t) const override { return -5 * 3600; }
-};
-
 const output::PlaceCatalogue& Catalogue() {
-  static const output::PlaceCatalogue catalogue = [] {
-    output::PlaceCatalogue made;
-    made.places = output::BuiltInKnownPlaces();
-    made.zone = std::make_shared<EasternStandardTime>();
-    made.state = "Connecticut";
-    static std::vector<locations::PlaceEntry> entries;
-    for (std::size_t i = 0; i < made.places.size(); ++i)
-      entries.push_back({locations::PlaceSource::kInlandPlace, made.places[i].place.name,
-                         made.places[i].place.area, 0, 0, static_cast<int>(i), 0.0, 0.0});
-    made.suggest = [](std::string_view text) {
-      std::vector<std::size_t> indices;
-      for (const locations::PlaceMatch& match : locations::MatchPlaces(text, entries))
-        indices.push_back(static_cast<std::size_t>(match.entry->place));
-      return indices;
-    };
-    return made;
-  }();
+  static const output::PlaceCatalogue catalogue = web::MakePlaceCatalogue(false);
   return catalogue;
 }
 

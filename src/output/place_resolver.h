@@ -42,7 +42,8 @@ KnownPlace SpecialKnownPlace(std::string_view name, std::int16_t packedLatitude,
 using ZoneOfName = std::function<std::shared_ptr<const predict::ZoneRule>(std::string_view)>;
 
 // The indices into the catalogue's places of those matching a typed text, best first
-// (the name search's ranking); must be safe to call from many threads at once.
+// (the name search's ranking), none for a text without words; must be safe to call from
+// many threads at once.
 using PlaceSuggestions = std::function<std::vector<std::size_t>(std::string_view)>;
 
 struct PlaceCatalogue {

@@ -170,7 +170,7 @@ std::string IndexPage(const predict::CivilDate& today) {
       "value=\"" + output::IsoDate(today) + "\"></div>\n"
       "<button id=\"show\" type=\"submit\">Show the day</button>\n</form>\n"
       "<p class=\"help\">The same predictions for programs: JSON, iCalendar and CSV under "
-      "<code>/api/v1/</code> (<a href=\"/api/v1/places?q=\">places</a>).</p>\n";
+      "<code>/api/v1/</code> (<a href=\"/api/v1/places?q=mystic\">places</a>).</p>\n";
   return HtmlPage("Solunex", body);
 }
 
