@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -225,6 +226,39 @@ TEST_F(WebServer, HeadAnswersWithoutABodyAndEveryRequestIsLoggedOnOneLine) {
   EXPECT_NE(log.find("\nHEAD /day?place=Old+Mystic 200 "), std::string::npos) << log;
   EXPECT_NE(log.find("\nGET /nowhere?q=%1b 404 "), std::string::npos) << log;
   EXPECT_EQ(log.find('\x7f'), std::string::npos) << "a raw control byte in the log";
+}
+
+TEST_F(WebServer, ManyClientsAtOnceGetWhatOneClientGets) {
+  ASSERT_NE(Port(), 0) << server_->Log();
+  std::vector<std::string> targets;
+  const char* const places[] = {"place=Old+Mystic", "place=New+London%2C+State+Pier",
+                                "lat=41.2&lon=-73.1", "place=Norfolk"};
+  const char* const choices[] = {"", "&mode=3", "&screen=ega", "&screen=cga"};
+  for (int i = 0; i < 12; ++i) {
+    const std::string date = "&date=2026-" + std::to_string(1 + i % 12) + "-1" + std::to_string(i % 9);
+    targets.push_back("/api/v1/chart.png?" + std::string(places[i % 4]) + choices[i % 4] + date);
+    targets.push_back("/api/v1/prediction?" + std::string(places[i % 4]) + date);
+  }
+  for (std::string& target : targets)  // dates as the strict form wants them
+    target = std::regex_replace(target, std::regex("2026-(\\d)-"), "2026-0$1-");
+  std::vector<HttpAnswer> alone;
+  for (const std::string& target : targets) alone.push_back(Get(Port(), target));
+  constexpr int kClients = 8;
+  std::vector<std::vector<HttpAnswer>> together(kClients);
+  std::vector<std::thread> clients;
+  for (int c = 0; c < kClients; ++c)
+    clients.emplace_back([&, c] {
+      for (std::size_t i = 0; i < targets.size(); ++i)
+        together[c].push_back(Get(Port(), targets[(i + c * 3) % targets.size()]));
+    });
+  for (std::thread& client : clients) client.join();
+  for (int c = 0; c < kClients; ++c)
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+      const std::size_t t = (i + c * 3) % targets.size();
+      ASSERT_EQ(alone[t].status, 200) << targets[t] << alone[t].body;
+      EXPECT_EQ(together[c][i].status, 200) << targets[t];
+      EXPECT_TRUE(together[c][i].body == alone[t].body) << "client " << c << ": " << targets[t];
+    }
 }
 
 // Connections that made a request and went quiet hold a worker each for the keep-alive
