@@ -1,6 +1,7 @@
 #include "web/http_server.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <cstdio>
@@ -46,6 +47,12 @@ HttpServer::HttpServer(const Service& service, int threads)
   const std::size_t workers = static_cast<std::size_t>(threads);
   server.new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
   server.set_tcp_nodelay(true);
+  // A port another server holds is refused, not shared (the library's default asks for
+  // SO_REUSEPORT); a port just left by a stopped server can be taken again at once.
+  server.set_socket_options([](socket_t socket) {
+    const int yes = 1;
+    ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
   server.set_keep_alive_timeout(kKeepAliveSeconds);
   server.set_keep_alive_max_count(kMostRequestsPerConnection);
   server.set_read_timeout(kReadSeconds);

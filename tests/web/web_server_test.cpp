@@ -293,6 +293,18 @@ TEST(WebServerIdle, EightIdleConnectionsDoNotHoldUpAnotherClient) {
   }
 }
 
+TEST(WebServerStart, APortAnotherServerHoldsIsRefused) {
+  ServerProcess first;
+  ASSERT_NE(first.Port(), 0) << first.Log();
+  const std::string second = RunCommand(std::string("'") + SOLUNEX_SERVE_PROGRAM +
+                                        "' --listen 127.0.0.1:" + std::to_string(first.Port()) +
+                                        " 2>&1; echo \"status $?\"");
+  EXPECT_NE(second.find("solunex serve: cannot listen on 127.0.0.1:" +
+                        std::to_string(first.Port())), std::string::npos) << second;
+  EXPECT_NE(second.find("status 1"), std::string::npos) << second;
+  EXPECT_EQ(Get(first.Port(), "/").status, 200);
+}
+
 TEST(WebServerStop, ASignalLetsTheRequestInFlightFinish) {
   ServerProcess server;
   ASSERT_NE(server.Port(), 0) << server.Log();
