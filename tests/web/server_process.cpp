@@ -12,6 +12,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 
 namespace solunex::testing {
@@ -106,9 +107,12 @@ HttpAnswer Get(int port, const std::string& target, const std::string& moreHeade
                             "Connection: close\r\n\r\n");
 }
 
-ServerProcess::ServerProcess(const std::vector<std::string>& arguments) {
+ServerProcess::ServerProcess(const std::vector<std::string>& arguments,
+                             const std::string& profile, const std::string& host) {
   std::string pattern = (std::filesystem::temp_directory_path() / "solunex-web-XXXXXX").string();
   directory_ = ::mkdtemp(pattern.data());
+  if (!profile.empty())
+    std::ofstream(std::filesystem::path(directory_) / "userpro.fil", std::ios::binary) << profile;
   int pipeEnds[2];
   if (::pipe(pipeEnds) != 0) return;
   pid_ = ::fork();
@@ -117,7 +121,7 @@ ServerProcess::ServerProcess(const std::vector<std::string>& arguments) {
     ::close(pipeEnds[0]);
     ::close(pipeEnds[1]);
     if (::chdir(directory_.c_str()) != 0) ::_exit(127);
-    std::vector<std::string> all = {SOLUNEX_SERVE_PROGRAM, "--listen", "127.0.0.1:0"};
+    std::vector<std::string> all = {SOLUNEX_SERVE_PROGRAM, "--listen", host + ":0"};
     all.insert(all.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& argument : all) argv.push_back(argument.data());
@@ -128,7 +132,7 @@ ServerProcess::ServerProcess(const std::vector<std::string>& arguments) {
   ::close(pipeEnds[1]);
   errorPipe_ = pipeEnds[0];
   reader_ = std::thread([this] {
-    static const std::regex kListening(R"(listening on http://127\.0\.0\.1:(\d+)/)");
+    static const std::regex kListening(R"(listening on http://[0-9.]+:(\d+)/)");
     char buffer[4096];
     for (ssize_t got; (got = ::read(errorPipe_, buffer, sizeof buffer)) > 0;) {
       const std::lock_guard<std::mutex> hold(logLock_);

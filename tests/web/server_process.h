@@ -41,9 +41,12 @@ HttpAnswer Get(int port, const std::string& target, const std::string& moreHeade
 
 class ServerProcess {
  public:
-  // Runs the server program with --listen 127.0.0.1:0 and the arguments; Port() is 0
-  // when it did not report listening within a few seconds.
-  explicit ServerProcess(const std::vector<std::string>& arguments = {});
+  // Runs the server program with --listen HOST:0 and the arguments, in a scratch working
+  // directory holding profile (as userpro.fil) when it is not empty; Port() is 0 when it
+  // did not report listening within a few seconds.
+  explicit ServerProcess(const std::vector<std::string>& arguments = {},
+                         const std::string& profile = "",
+                         const std::string& host = "127.0.0.1");
   ~ServerProcess();
   ServerProcess(const ServerProcess&) = delete;
   ServerProcess& operator=(const ServerProcess&) = delete;
