@@ -35,8 +35,13 @@ LIMIT=1000 THREADS=$clients wrk -t "$clients" -c "$connections" -d 3s -s "$here/
 rss_warm=$(rss)
 echo "RSS after the first 1000 answers: $rss_warm"
 echo "run of $seconds s:"
+# The server's memory every 5 s of the run, to tell a settling allocator from a leak.
+(while sleep 5; do printf ' %s' "$(rss)"; done > "$directory/rss.log") &
+sampler=$!
 THREADS=$clients wrk -t "$clients" -c "$connections" -d "${seconds}s" --timeout 5s -s "$here/chart_load.lua" "$url" | tail -1
+kill "$sampler"
 rss_after=$(rss)
+echo "RSS every 5 s during the run:$(cat "$directory/rss.log")"
 echo "RSS after the run: $rss_after"
 awk -v a="${rss_warm% kB}" -v b="${rss_after% kB}" \
   'BEGIN { printf "RSS growth: %+.1f %% (goal: within 20 %%)\n", (b - a) * 100 / a }'
