@@ -15,9 +15,11 @@ constexpr int kUsageError = 2;
 }  // namespace
 
 std::string FormatReport(const ChosenPlace& chosen, bool json) {
-  return output::ReportOfDate(chosen.place, locations::DateOfSelection(core::TheSelection()),
-                              {chosen.state, chosen.tableZoneHours, chosen.notice},
-                              json ? output::ReportForm::kJson : output::ReportForm::kText);
+  return output::ReportOfDate(
+      chosen.place, locations::DateOfSelection(core::TheSelection()),
+      {chosen.state, chosen.tableZoneHours, chosen.notice,
+       chosen.tideStation ? &*chosen.tideStation : nullptr},
+      json ? output::ReportForm::kJson : output::ReportForm::kText);
 }
 
 std::string FormatReport(bool json) {

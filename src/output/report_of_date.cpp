@@ -19,7 +19,8 @@ std::string ReportOfDate(const predict::Place& place, predict::CivilDate date,
                                     predict::kCalendarScreen));
   const double zoneHours = facts.tableZoneHours.value_or(
       -place.zone->StandardOffsetSeconds(prediction.chartStart) / 3600.0);
-  const ReportInput input{place, facts.state, zoneHours, facts.notice, prediction, chosenDay};
+  const ReportInput input{place,      facts.state, zoneHours,        facts.notice,
+                          prediction, chosenDay,   facts.tideStation};
   return form == ReportForm::kJson ? ReportJson(input) : ReportText(input);
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "output/tide_station_note.h"
 #include "predict/place.h"
 #include "predict/prediction.h"
 
@@ -18,6 +19,7 @@ struct PlaceFacts {
   // The tables' standard time, hours west; none: the place's zone's at the chart's start.
   std::optional<double> tableZoneHours;
   std::string notice;  // one line on the place, or empty
+  const TideStationNote* tideStation = nullptr;  // a published station's tide, or none
 };
 
 // The report (ReportText or ReportJson) of the place on the date: the prediction in the

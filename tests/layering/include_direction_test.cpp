@@ -46,8 +46,8 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
      {"core", "platform", "ui", "astronomy", "tides", "predict", "printing", "calendar",
       "locations", "chart"}},
     {"cli",
-     {"core", "platform", "ui", "astronomy", "tides", "predict", "printing", "calendar",
-      "locations", "chart", "shell", "terminal", "window", "output"}},
+     {"core", "platform", "ui", "astronomy", "tides", "harmonics", "predict", "printing",
+      "calendar", "locations", "chart", "shell", "terminal", "window", "output"}},
     // The web server draws the chart's picture as the chart command does, and ranks
     // place suggestions by the name search's rule: it stands beside cli, above both.
     {"web", {"core", "platform", "predict", "locations", "chart", "output"}},

@@ -115,7 +115,11 @@ TEST(PlaceResolver, FreePlacesAsTheCommandLineReadsThem) {
     output::ResolvedPlace found;
     output::PlaceFailure failure;
     const bool resolved = output::ResolvePlace(Catalogue(), query, found, failure);
-    cli::FreePlaceOptions free{c.latitude, c.longitude, c.zone, c.name};
+    cli::FreePlaceOptions free;
+    free.latitude = c.latitude;
+    free.longitude = c.longitude;
+    free.zone = c.zone;
+    free.name = c.name;
     cli::ChosenPlace chosen;
     std::string error;
     const bool chosenToo = CommandLineChoice("", free, chosen, error);
