@@ -77,7 +77,6 @@ output::PlaceCatalogue MakePlaceCatalogue(bool withSpecialPlaces) {
                                                            special.longitude, special.timeZone));
     }
   }
-  // Published tide stations join here once their catalogue can be loaded at start-up.
   const platform::TimeZone& zone = platform::CurrentTimeZone();
   catalogue.zone = locations::ZoneOf(zone);
   catalogue.zoneName = zone.Name();
