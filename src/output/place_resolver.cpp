@@ -46,11 +46,26 @@ bool Fail(PlaceFailure& failure, std::string parameter, std::string message) {
   return false;
 }
 
+// For a position outside the state's bounds, one line that says so; else empty.
+std::string OutsideStateNotice(double latitude, double longitude) {
+  const core::StateBounds& bounds = core::TheStateBounds();
+  const int packedLatitude = predict::PackedOfDegrees(latitude);
+  const int packedLongitude = predict::PackedOfDegrees(-longitude);
+  if (packedLatitude >= bounds.minimumLatitude && packedLatitude <= bounds.maximumLatitude &&
+      packedLongitude >= bounds.minimumLongitude && packedLongitude <= bounds.maximumLongitude)
+    return "";
+  return CoordinateName(latitude, longitude) + " lies outside " + core::StateName() +
+         ": the season and species tables are " + core::StateName() + "'s";
+}
+
 ResolvedPlace ResolvedOf(const PlaceCatalogue& catalogue, const KnownPlace& known) {
   ResolvedPlace found;
   found.place = known.place;
   found.state = known.kind == KnownPlaceKind::kPublishedStation ? nullptr : catalogue.state;
   found.tableZoneHours = known.tableZoneHours;
+  found.tideStation = known.tideStation;
+  if (known.kind == KnownPlaceKind::kPublishedStation)
+    found.notice = OutsideStateNotice(known.place.latitude, known.place.longitude);
   found.zoneName = known.place.zone ? known.zoneName : catalogue.zoneName;
   if (!found.place.zone) found.place.zone = catalogue.zone;
   return found;
@@ -80,13 +95,7 @@ bool ResolveFree(const PlaceCatalogue& catalogue, const PlaceQuery& query, Resol
   found.place.name = query.name && !query.name->empty() ? std::string(*query.name) : coordinates;
   found.place.latitude = *latitude;
   found.place.longitude = *longitude;
-  const core::StateBounds& bounds = core::TheStateBounds();
-  const int packedLatitude = predict::PackedOfDegrees(*latitude);
-  const int packedLongitude = predict::PackedOfDegrees(-*longitude);
-  if (packedLatitude < bounds.minimumLatitude || packedLatitude > bounds.maximumLatitude ||
-      packedLongitude < bounds.minimumLongitude || packedLongitude > bounds.maximumLongitude)
-    found.notice = coordinates + " lies outside " + core::StateName() +
-                   ": the season and species tables are " + core::StateName() + "'s";
+  found.notice = OutsideStateNotice(*latitude, *longitude);
   return true;
 }
 
@@ -202,6 +211,7 @@ std::string CoordinateName(double latitude, double longitude) {
 }
 
 std::string ListedName(const KnownPlace& known) {
+  if (known.place.area.empty()) return EscapedForMessage(known.place.name);
   return EscapedForMessage(known.place.name) + ", " + known.place.area;
 }
 

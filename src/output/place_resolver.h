@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/location_database.h"
+#include "output/tide_station_note.h"
 #include "predict/place.h"
 
 namespace solunex::output {
@@ -25,6 +27,7 @@ struct KnownPlace {
   std::string letters;   // the profile's letter triple ("A K O"); empty for none
   std::optional<double> tableZoneHours;  // the tables' standard time, hours west
   std::string zoneName;                  // with a zone of its own: that zone's name
+  std::optional<TideStationNote> tideStation;  // a published station: the documents' note
 };
 
 // The built-in places of the state's tables in table order (inland places region by
@@ -53,6 +56,9 @@ struct PlaceCatalogue {
   const char* state = nullptr;  // whose tables hold the built-in places
   PlaceSuggestions suggest;     // for the "did you mean" of an unknown place
   ZoneOfName zoneOfName;        // for a free place's zone
+  // What published stations' tides point to (TideSource::constants), kept as long as
+  // the catalogue.
+  std::vector<std::shared_ptr<const core::HarmonicConstants>> stationConstants;
 };
 
 // What a request gives to name a place: the place's text, or the free place's
@@ -70,6 +76,7 @@ struct ResolvedPlace {
   std::optional<double> tableZoneHours;  // none for a free place (its zone decides)
   std::string zoneName;                  // the zone's database name, empty for a rule
   std::string notice;  // a free place outside the state: one line that says so
+  std::optional<TideStationNote> tideStation;  // a published station's note, or none
 };
 
 // Why no place was found: the query parameter at fault ("place", "lat", "lon", "zone"),
@@ -109,7 +116,8 @@ NameMatch MatchOfPlaceText(std::string_view text, std::string_view name, std::st
 // dropped.
 std::string CoordinateName(double latitude, double longitude);
 
-// How a listing names a known place: "name, area", the name escaped for a message.
+// How a listing names a known place: "name, area", the name escaped for a message; the
+// name alone for a place without an area (a published station).
 std::string ListedName(const KnownPlace& known);
 
 }  // namespace solunex::output

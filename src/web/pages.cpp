@@ -5,6 +5,7 @@
 #include "output/day_summary.h"
 #include "output/local_time_text.h"
 #include "output/message_text.h"
+#include "output/tide_station_note.h"
 #include "predict/day_rating.h"
 #include "predict/moon_phase.h"
 #include "web/html.h"
@@ -54,6 +55,8 @@ predict::CivilDate DayAfter(const predict::CivilDate& date, int days) {
 std::string PlaceLines(const output::ResolvedPlace& found) {
   std::string html;
   if (!found.notice.empty()) html += "<p class=\"notice\">" + E(found.notice) + "</p>\n";
+  if (found.tideStation)
+    html += "<p class=\"station\">" + E(output::TideStationLine(*found.tideStation)) + "</p>\n";
   return html;
 }
 

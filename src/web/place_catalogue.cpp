@@ -9,6 +9,7 @@
 #include "locations/profile.h"
 #include "locations/special_places.h"
 #include "platform/clock.h"
+#include "web/station_places.h"
 
 namespace solunex::web {
 namespace {
@@ -66,7 +67,9 @@ output::ZoneOfName ZonesByName() {
 
 }  // namespace
 
-output::PlaceCatalogue MakePlaceCatalogue(bool withSpecialPlaces) {
+output::PlaceCatalogue MakePlaceCatalogue(bool withSpecialPlaces,
+                                          const std::string& stationDatabase,
+                                          std::string* warning) {
   output::PlaceCatalogue catalogue;
   catalogue.places = output::BuiltInKnownPlaces();
   if (withSpecialPlaces) {
@@ -77,6 +80,10 @@ output::PlaceCatalogue MakePlaceCatalogue(bool withSpecialPlaces) {
                                                            special.longitude, special.timeZone));
     }
   }
+  std::string unread;
+  if (!stationDatabase.empty() &&
+      AddPublishedStations(stationDatabase, catalogue, unread) == 0 && warning != nullptr)
+    *warning = unread;
   const platform::TimeZone& zone = platform::CurrentTimeZone();
   catalogue.zone = locations::ZoneOf(zone);
   catalogue.zoneName = zone.Name();

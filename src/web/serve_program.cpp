@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "harmonics/station_database.h"
 #include "platform/clock.h"
 #include "platform/zone_database_version.h"
 #include "web/http_server.h"
@@ -20,7 +21,11 @@ constexpr int kCannotServe = 1;
 
 ServiceSettings MakeSettings(bool withSpecialPlaces) {
   ServiceSettings settings;
-  settings.catalogue = MakePlaceCatalogue(withSpecialPlaces);
+  std::string warning;
+  settings.catalogue =
+      MakePlaceCatalogue(withSpecialPlaces, harmonics::DefaultDatabasePath(), &warning);
+  if (!warning.empty())
+    std::fprintf(stderr, "solunex serve: no published tide stations: %s\n", warning.c_str());
   settings.contentVersion = std::string(SOLUNEX_VERSION) + "+tz" + platform::ZoneDatabaseVersion();
   settings.now = [] { return platform::NowSeconds(); };
   settings.localDate = [](std::int64_t instant) {

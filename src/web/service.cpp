@@ -199,7 +199,8 @@ Reply Service::Places(std::string_view query) const {
                        : known.kind == output::KnownPlaceKind::kPublishedStation
                            ? "publishedStation"
                            : "inlandPlace";
-    places.push_back({{"label", known.place.name + ", " + known.place.area},
+    places.push_back({{"label", known.place.area.empty() ? known.place.name
+                                                         : known.place.name + ", " + known.place.area},
                       {"name", known.place.name},
                       {"area", known.place.area},
                       {"kind", kind},
@@ -224,7 +225,8 @@ Reply Service::Prediction(std::string_view query) const {
   if (!ReadPlace(settings_.catalogue, *parameters, found, fault) ||
       !ReadDate(*parameters, RulesNow(), date, fault))
     return Refused(path, fault, &*parameters);
-  const output::PlaceFacts facts{found.state, found.tableZoneHours, found.notice};
+  const output::PlaceFacts facts{found.state, found.tableZoneHours, found.notice,
+                                 found.tideStation ? &*found.tideStation : nullptr};
   return Ok(kJson, output::ReportOfDate(found.place, date, facts, output::ReportForm::kJson));
 }
 
@@ -251,7 +253,7 @@ Reply Service::Calendar(std::string_view path, std::string_view query) const {
     reply.headers.emplace_back("Content-Disposition", "attachment; filename=\"solunex.csv\"");
     return reply;
   }
-  if (!ics) return Ok(kJson, output::CalendarJson(found.place, days));
+  if (!ics) return Ok(kJson, output::CalendarJson(found.place, days, found.tideStation));
   settings.zoneName = found.zoneName;
   settings.stampUtc = settings_.now();
   std::string file;

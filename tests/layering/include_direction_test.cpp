@@ -50,7 +50,7 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
       "calendar", "locations", "chart", "shell", "terminal", "window", "output"}},
     // The web server draws the chart's picture as the chart command does, and ranks
     // place suggestions by the name search's rule: it stands beside cli, above both.
-    {"web", {"core", "platform", "predict", "locations", "chart", "output"}},
+    {"web", {"core", "platform", "predict", "locations", "chart", "output", "harmonics"}},
     {"main", {"cli", "web"}},
 };
 

@@ -152,6 +152,10 @@ TEST_F(WebServer, AnswersEachDocumentWithItsTypeAndTheSecurityHeaders) {
        "\"place\": \"41.3554 N 71.9659 W\""},
       {"/api/v1/calendar?place=Old+Mystic&from=2026-07-04&days=2", "application/json",
        "\"days\": ["},
+      {"/api/v1/prediction?place=Boston%2C+Boston+Harbor&date=2026-07-04", "application/json",
+       "\"publishedStation\": {\n    \"name\": \"Boston, Boston Harbor, Massachusetts\""},
+      {"/api/v1/places?q=boston+harbor", "application/json",
+       "\"label\": \"Boston, Boston Harbor, Massachusetts\","},
       {"/api/v1/calendar.csv?place=Old+Mystic&month=2026-07", "text/csv; charset=utf-8; header=present",
        "2026-07-31"},
       {"/api/v1/calendar.ics?place=Old+Mystic&month=2026-07", "text/calendar; charset=utf-8",
@@ -183,6 +187,10 @@ TEST_F(WebServer, TheChartIsTheChartCommandsFileAndIsCachedByItsTag) {
        "--place 'New London, State Pier' --date 2026-01-15 --mode 2 --screen ega"},
       {"lat=41.3&lon=-72.9&zone=America/New_York&date=2026-03-08&screen=cga",
        "--lat 41.3 --lon -72.9 --zone America/New_York --date 2026-03-08 --screen cga"},
+      {"place=Boston%2C+Boston+Harbor&date=2026-07-04&mode=3",
+       "--station 'Boston, Boston Harbor, Massachusetts' --date 2026-07-04 --mode 3"},
+      {"place=New+London%2C+Thames&date=2026-02-01&mode=2&screen=ega",
+       "--station 'New London, Thames River' --date 2026-02-01 --mode 2 --screen ega"},
   };
   for (const auto& c : cases) {
     const HttpAnswer answer = Get(Port(), "/api/v1/chart.png?" + c.query);
