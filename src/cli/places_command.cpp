@@ -124,7 +124,7 @@ bool Search(const PlacesOptions& options, SearchedPlaces& searched, std::string&
   searched.stations = std::move(index.catalogue.stations);
   for (std::size_t i = 0; i < searched.stations.size(); ++i) {
     const harmonics::Station& station = searched.stations[i];
-    if (IsHeightStation(station))
+    if (harmonics::IsHeightStation(station))
       searched.places.push_back({locations::PlaceSource::kTideStation, station.name, "", 0, 0,
                                  static_cast<int>(i), station.latitude, station.longitude});
   }

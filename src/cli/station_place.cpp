@@ -20,8 +20,6 @@ using harmonics::StationKind;
 
 constexpr std::size_t kListedMatches = 5;
 constexpr double kNearestTideKilometres = 50.0;
-// The instant whose standard offset sets the tide's time offset: 2026-01-01 00:00 UTC.
-constexpr std::int64_t kOffsetInstant = 20454 * 86400LL;
 
 bool AllDigits(std::string_view text) {
   return !text.empty() &&
@@ -37,7 +35,7 @@ std::string RefusalOf(const Station& station) {
       return "--station: " + output::QuotedForMessage(station.name) +
              " is a tidal-current station; give a height station";
     case StationKind::kSubordinate:
-      if (IsHeightStation(station)) return "";
+      if (harmonics::IsHeightStation(station)) return "";
       return "--station: " + output::QuotedForMessage(station.name) +
              " is a subordinate station whose reference station the database lacks";
   }
@@ -153,7 +151,7 @@ bool AddStationTide(const std::string& path, const std::vector<Station>& index,
       harmonics::ConstantsOfStation(reference).constants);
   chosen.place.tide = predict::TideSource{
       chosen.stationConstants.get(),
-      harmonics::UniversalTimeOffset(chosen.place.zone->StandardOffsetSeconds(kOffsetInstant)),
+      harmonics::UniversalTimeOffset(chosen.place.zone->StandardOffsetSeconds(harmonics::kTideOffsetInstant)),
       100};
   chosen.place.tide->turns = tides::TurnRule::kSkipStandWobbles;
   if (station.offsets) chosen.place.tide->corrections = harmonics::CorrectionsOf(*station.offsets);
@@ -164,12 +162,6 @@ bool AddStationTide(const std::string& path, const std::vector<Station>& index,
 }
 
 }  // namespace
-
-bool IsHeightStation(const Station& station) {
-  return station.kind == StationKind::kReference ||
-         (station.kind == StationKind::kSubordinate && station.offsets &&
-          station.offsets->reference >= 0);
-}
 
 bool ChooseStation(std::string_view text, const std::optional<std::string>& database,
                    const std::optional<std::string>& zone, ChosenPlace& chosen,
@@ -211,7 +203,7 @@ bool AddNearestTide(const std::optional<std::string>& database, ChosenPlace& cho
   const Station* nearest = nullptr;
   double nearestKm = 0.0;
   for (const Station& station : stations) {
-    if (!IsHeightStation(station)) continue;
+    if (!harmonics::IsHeightStation(station)) continue;
     const double km = locations::GreatCircleKilometres(chosen.place.latitude, chosen.place.longitude,
                                                        station.latitude, station.longitude);
     if (nearest == nullptr || km < nearestKm) {

@@ -12,10 +12,6 @@
 
 namespace solunex::cli {
 
-// Whether a station of the database gives a tide: a reference station, or a subordinate
-// station whose reference the database holds (never a current station).
-bool IsHeightStation(const harmonics::Station& station);
-
 // The height station (reference or subordinate) the text names in the database file given, or else the
 // default one (harmonics::DefaultDatabasePath). By NOAA id when the text is all digits
 // ("8443970"; of an id with several records, the reference one); else by name as

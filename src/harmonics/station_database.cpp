@@ -211,4 +211,10 @@ StationsResult LoadStations(const std::string& path, const std::vector<int>& ind
   return result;
 }
 
+bool IsHeightStation(const Station& station) {
+  return station.kind == StationKind::kReference ||
+         (station.kind == StationKind::kSubordinate && station.offsets &&
+          station.offsets->reference >= 0);
+}
+
 }  // namespace solunex::harmonics

@@ -66,6 +66,10 @@ struct LoadResult {
   StationCatalogue catalogue;
 };
 
+// Whether a station gives a tide: a reference station, or a subordinate station whose
+// reference the catalogue holds (never a current station).
+bool IsHeightStation(const Station& station);
+
 // The Debian package that installs the database.
 inline constexpr const char* kDatabasePackage = "xtide-data";
 

@@ -41,4 +41,8 @@ tides::TurnCorrections CorrectionsOf(const SubordinateOffsets& offsets);
 // standardOffsetSeconds as ZoneRule gives it (east positive).
 std::int16_t UniversalTimeOffset(std::int32_t standardOffsetSeconds);
 
+// The instant (seconds since 1970 UTC: 2026-01-01 00:00) whose standard offset of a
+// station's zone gives UniversalTimeOffset its argument.
+inline constexpr std::int64_t kTideOffsetInstant = 20454 * 86400LL;
+
 }  // namespace solunex::harmonics

@@ -39,8 +39,12 @@ std::string UrlEncoded(std::string_view text) {
 
 std::string QueryOf(const std::vector<std::pair<std::string, std::string>>& parameters) {
   std::string query;
-  for (const auto& [name, value] : parameters)
-    query += (query.empty() ? "" : "&") + UrlEncoded(name) + "=" + UrlEncoded(value);
+  for (const auto& [name, value] : parameters) {
+    if (!query.empty()) query += '&';
+    query += UrlEncoded(name);
+    query += '=';
+    query += UrlEncoded(value);
+  }
   return query;
 }
 

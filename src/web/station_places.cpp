@@ -8,19 +8,6 @@
 #include "platform/clock.h"
 
 namespace solunex::web {
-namespace {
-
-// The instant whose standard offset puts a station's tide in universal time, as the
-// command line takes it: 1 January 2026, 00:00 UTC.
-constexpr std::int64_t kOffsetInstant = 20454 * 86400LL;
-
-bool IsHeightStation(const harmonics::Station& station) {
-  return station.kind == harmonics::StationKind::kReference ||
-         (station.kind == harmonics::StationKind::kSubordinate && station.offsets &&
-          station.offsets->reference >= 0);
-}
-
-}  // namespace
 
 int AddPublishedStations(const std::string& path, output::PlaceCatalogue& catalogue,
                          std::string& warning) {
@@ -34,7 +21,7 @@ int AddPublishedStations(const std::string& path, output::PlaceCatalogue& catalo
   std::map<std::string, std::shared_ptr<const predict::ZoneRule>> zones;      // by name
   int added = 0;
   for (const harmonics::Station& station : stations) {
-    if (!IsHeightStation(station)) continue;
+    if (!harmonics::IsHeightStation(station)) continue;
     const int referenceIndex =
         station.offsets ? station.offsets->reference : static_cast<int>(&station - stations.data());
     if (referenceIndex >= static_cast<int>(stations.size())) continue;
@@ -61,7 +48,8 @@ int AddPublishedStations(const std::string& path, output::PlaceCatalogue& catalo
     known.zoneName = station.zone;
     known.place.tide = predict::TideSource{
         constants.get(),
-        harmonics::UniversalTimeOffset(zone->second->StandardOffsetSeconds(kOffsetInstant)), 100};
+        harmonics::UniversalTimeOffset(zone->second->StandardOffsetSeconds(harmonics::kTideOffsetInstant)), 100};
+    known.place.tide->turns = tides::TurnRule::kSkipStandWobbles;
     if (station.offsets) known.place.tide->corrections = harmonics::CorrectionsOf(*station.offsets);
     known.tideStation = output::TideStationNote{station.name, station.noaaId, reference.datum,
                                                 station.offsets ? reference.name : std::string(),
