@@ -151,6 +151,23 @@ KnownPlace SpecialKnownPlace(std::string_view name, std::int16_t packedLatitude,
   return known;
 }
 
+// Of the candidates, the one published station whose name up to its first comma is the
+// text, a reference station before a subordinate one; null when none or several.
+const KnownPlace* StationNamedInFull(std::string_view text,
+                                     const std::vector<const KnownPlace*>& candidates) {
+  std::vector<const KnownPlace*> references, subordinates;
+  for (const KnownPlace* known : candidates) {
+    if (known->kind != KnownPlaceKind::kPublishedStation) continue;
+    const std::string_view name = known->place.name;
+    if (Compare(text, name.substr(0, name.find(','))) != Match::kWhole) continue;
+    (known->place.tide && known->place.tide->corrections ? subordinates : references)
+        .push_back(known);
+  }
+  if (references.size() == 1) return references[0];
+  if (references.empty() && subordinates.size() == 1) return subordinates[0];
+  return nullptr;
+}
+
 bool ResolvePlace(const PlaceCatalogue& catalogue, const PlaceQuery& query, ResolvedPlace& found,
                   PlaceFailure& failure) {
   if (query.Free()) return ResolveFree(catalogue, query, found, failure);
@@ -176,6 +193,10 @@ bool ResolvePlace(const PlaceCatalogue& catalogue, const PlaceQuery& query, Reso
     return true;
   }
   if (candidates.empty()) return UnknownPlace(catalogue, text, failure);
+  if (const KnownPlace* station = StationNamedInFull(text, candidates)) {
+    found = ResolvedOf(catalogue, *station);
+    return true;
+  }
   Fail(failure, "place", "ambiguous place " + QuotedForMessage(text));
   for (std::size_t i = 0; i < candidates.size() && i < kListedCandidates; ++i)
     failure.suggestions.push_back(ListedName(*candidates[i]));

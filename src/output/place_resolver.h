@@ -98,7 +98,9 @@ constexpr std::size_t kMostSuggestions = 5;
 //   the coordinates ("41.3554 N 71.9659 W"); a notice when outside the state's bounds;
 // - else the letter triple of a built-in place ("A K O", either case);
 // - else a place name alone, or a name, ", " and its area, each in any case and possibly
-//   cut short as long as one place alone matches; whole matches win over beginnings.
+//   cut short as long as one place alone matches; whole matches win over beginnings;
+//   of several, the one published station whose name up to its first comma is the
+//   text (a reference station before a subordinate of that name), as --station takes it.
 // False with the failure otherwise: a bad coordinate or zone; no place given; letters no
 // place has; an ambiguous text (up to kListedCandidates candidates, and how many more);
 // an unknown text ("unknown place 'X'", up to kMostSuggestions suggestions).

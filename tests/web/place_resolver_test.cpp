@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "cli/chosen_place.h"
+#include "cli/station_place.h"
+#include "harmonics/station_database.h"
 #include "support/program_state.h"
 #include "support/scratch_directory.h"
 #include "web/place_catalogue.h"
+#include "web/station_places.h"
 
 namespace solunex::testing {
 namespace {
@@ -88,6 +91,34 @@ TEST(PlaceResolver, TypedTextsGiveTheCommandLinesPlaceOrRefusal) {
     const bool listsPlaces =
         error.find("did you mean") != std::string::npos || error.find("ambiguous") == 0;
     EXPECT_EQ(listsPlaces, !failure.suggestions.empty()) << text << ": " << error;
+  }
+}
+
+// A station's short name (its name up to the first comma) takes the station --station
+// takes, where other stations' names begin the same: Boston before "Boston Light", and a
+// reference station before the subordinate record of the same name.
+TEST(PlaceResolver, AStationsShortNameTakesTheStationTheCommandLineTakes) {
+  const std::string database = harmonics::DefaultDatabasePath();
+  if (database.empty()) GTEST_SKIP() << "no harmonics database installed";
+  output::PlaceCatalogue catalogue;
+  std::string warning;
+  ASSERT_GT(web::AddPublishedStations(database, catalogue, warning), 1000) << warning;
+  for (const std::string text : {"Boston", "boston light", "Amelia Earhart Dam", "Galveston"}) {
+    SCOPED_TRACE(text);
+    cli::ChosenPlace chosen;
+    std::string error;
+    const bool chosenToo = cli::ChooseStation(text, std::nullopt, std::nullopt, chosen, error);
+    output::ResolvedPlace found;
+    output::PlaceFailure failure;
+    const bool resolved =
+        output::ResolvePlace(catalogue, output::PlaceQuery{text, {}, {}, {}, {}}, found, failure);
+    ASSERT_EQ(resolved, chosenToo) << failure.message << " / " << error;
+    if (!resolved) continue;
+    EXPECT_EQ(found.place.name, chosen.place.name);
+    ASSERT_TRUE(found.place.tide && chosen.place.tide);
+    EXPECT_EQ(found.place.tide->timeOffset, chosen.place.tide->timeOffset);
+    EXPECT_EQ(found.place.tide->corrections, chosen.place.tide->corrections);
+    EXPECT_EQ(found.place.tide->turns, chosen.place.tide->turns);
   }
 }
 
