@@ -314,12 +314,12 @@ TEST(WebServerStart, APortAnotherServerHoldsIsRefused) {
 }
 
 // The profile's special places are offered on the loopback address, elsewhere only with
-// --special-places.
+// --special-places. (A name no published station begins with: "Home" is a station's.)
 TEST(WebServerSpecialPlaces, OnlyOnTheLoopbackAddressOrWhenAskedFor) {
   const std::string profile =
       "A H H  46 LPT1        LAT    LON  TimeZone \r\n"
       "........NAME........ ##,## ###,## ##\r\n"
-      "Home                 41,23  72,05  5\r\n";
+      "Cabin                41,23  72,05  5\r\n";
   const struct {
     std::string host;
     std::vector<std::string> arguments;
@@ -329,10 +329,10 @@ TEST(WebServerSpecialPlaces, OnlyOnTheLoopbackAddressOrWhenAskedFor) {
   for (const auto& c : cases) {
     ServerProcess server(c.arguments, profile, c.host);
     ASSERT_NE(server.Port(), 0) << server.Log();
-    const HttpAnswer listed = Get(server.Port(), "/api/v1/places?q=home");
-    EXPECT_EQ(listed.body.find("Home, 'Special' Places") != std::string::npos, c.offered)
+    const HttpAnswer listed = Get(server.Port(), "/api/v1/places?q=cabin");
+    EXPECT_EQ(listed.body.find("Cabin, 'Special' Places") != std::string::npos, c.offered)
         << c.host << "\n" << listed.body;
-    const HttpAnswer predicted = Get(server.Port(), "/api/v1/prediction?place=Home&date=2026-07-04");
+    const HttpAnswer predicted = Get(server.Port(), "/api/v1/prediction?place=Cabin&date=2026-07-04");
     EXPECT_EQ(predicted.status, c.offered ? 200 : 400) << c.host << "\n" << predicted.body;
   }
 }
