@@ -1,5 +1,14 @@
 # Helpers shared by the subsystem folders.
 
+# Where the window program is installed, and the way there from the folder of the
+# installed solunex (which looks for it there).
+set(SOLUNEX_WINDOW_DIR ${CMAKE_INSTALL_LIBEXECDIR}/solunex)
+file(RELATIVE_PATH SOLUNEX_WINDOW_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_FULL_LIBEXECDIR}/solunex)
+# The documentation folder, share/doc/solunex (GNUInstallDirs would name it after the
+# project, with its capital).
+set(SOLUNEX_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/solunex)
+
 # solunex_library(NAME SOURCES... [LIBS ...]): one static library per subsystem folder.
 function(solunex_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})

@@ -11,6 +11,7 @@ struct PlacesOptions {
   std::optional<std::string> near;  // "LAT,LON" in decimal degrees, north and east positive
   bool stations = false;            // the published tide stations too
   bool json = false;
+  std::optional<std::string> complete;  // hidden --complete PREFIX: the shell's completion
 };
 
 // Lists the built-in places and the special places of the profile (userpro.fil in the

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "cli/date_argument.h"
+#include "cli/place_completion.h"
 #include "cli/standard_output.h"
 #include "core/selection.h"
 #include "output/message_text.h"
@@ -93,6 +94,8 @@ int Run(const Options& options, WindowRunner runInWindow, const char* const* arg
   if (options.report) return RunReport(*options.report, dates);
   if (options.chart) return RunChartCommand(*options.chart, dates);
   if (options.calendar) return RunCalendarCommand(*options.calendar, dates);
+  if (options.places && options.places->complete)
+    return RunPlaceCompletion(*options.places->complete);
   if (options.places) return RunPlacesCommand(*options.places);
   if (options.window) return runInWindow(argv);
   return options.headless ? RunHeadless(options) : RunInTerminal();
