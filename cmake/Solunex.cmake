@@ -1,9 +1,9 @@
 # Helpers shared by the subsystem folders.
 
-# Where the window program is installed, and the way there from the folder of the
-# installed solunex (which looks for it there).
-set(SOLUNEX_WINDOW_DIR ${CMAKE_INSTALL_LIBEXECDIR}/solunex)
-file(RELATIVE_PATH SOLUNEX_WINDOW_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR}
+# Where the helper programs (the window program, the whole program) are installed, and
+# the way there from the folder of the installed solunex (which looks for them there).
+set(SOLUNEX_HELPERS_DIR ${CMAKE_INSTALL_LIBEXECDIR}/solunex)
+file(RELATIVE_PATH SOLUNEX_HELPERS_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR}
      ${CMAKE_INSTALL_FULL_LIBEXECDIR}/solunex)
 # The documentation folder, share/doc/solunex (GNUInstallDirs would name it after the
 # project, with its capital).

@@ -16,13 +16,16 @@ DESTDIR="$scratch/stage" cmake --install "$build" --prefix /usr >"$scratch/insta
     { cat "$scratch/install.log"; echo "FAIL: cmake --install"; exit 1; }
 root=$scratch/stage/usr
 
-for file in bin/solunex libexec/solunex/solunex-window share/doc/solunex/README.md \
+for file in bin/solunex libexec/solunex/solunex-full libexec/solunex/solunex-window \
+    share/doc/solunex/README.md \
     share/doc/solunex/LICENSE share/doc/solunex/READ.ME share/doc/solunex/console-fonts.txt \
     share/doc/solunex/hershey-fonts.txt share/bash-completion/completions/solunex \
     share/zsh/vendor-completions/_solunex; do
     [ -f "$root/$file" ] || fail "not installed: $file"
 done
-[ -e "$root/bin/solunex-window" ] && fail "solunex-window installed on the PATH"
+for helper in solunex-full solunex-window; do
+    [ -e "$root/bin/$helper" ] && fail "$helper installed on the PATH"
+done
 if [ "$man_expected" = yes ]; then
     [ -f "$root/share/man/man1/solunex.1" ] || fail "not installed: share/man/man1/solunex.1"
 fi
@@ -43,6 +46,10 @@ run report --place "Old Mystic" --date 07-04 --year 2026 ||
 [ "$(head -n 1 "$scratch/out")" = "Old Mystic, New London O-S, Connecticut" ] ||
     fail "report's first line: $(head -n 1 "$scratch/out")"
 [ -z "$(find "$scratch/home" "$scratch/work" -mindepth 1)" ] || fail "report wrote files"
+# The iCalendar writer is the whole program's, started from bin/ as well.
+run calendar --place "Old Mystic" --from 2026-07-04 --days 1 --ics ||
+    fail "calendar --ics ended with status $?: $(cat "$scratch/err")"
+[ "$(head -n 1 "$scratch/out" | tr -d "\r")" = "BEGIN:VCALENDAR" ] || fail "calendar --ics: $(head -n 1 "$scratch/out")"
 
 # Without a display the window program says so itself, in one line, status 2.
 run --window
