@@ -29,7 +29,7 @@ int RunCalendarCommand(const CalendarOptions& options, const DateRules& dates,
   std::string error;
   output::IcsSettings ics;
   ChosenPlace chosen;
-  if (options.place.empty() && !options.freePlace.Given()) {
+  if (options.place.empty() && !options.freePlace.Given() && !options.freePlace.station) {
     locations::LoadProfile();  // the profile's place, as the screen starts with
     chosen = ChosenPlaceOfSelection();
   } else if (!ChoosePlace(options.place, options.freePlace, chosen, error)) {
@@ -48,7 +48,7 @@ int RunCalendarCommand(const CalendarOptions& options, const DateRules& dates,
     case CalendarFormat::kCsv:
       return WriteOutput(output::CalendarCsv(days));
     case CalendarFormat::kJson:
-      return WriteOutput(output::CalendarJson(place, days));
+      return WriteOutput(output::CalendarJson(place, days, chosen.tideStation));
     case CalendarFormat::kIcs:
       ics.zoneName = chosen.zoneName;
       ics.alarmMinutes = options.alarmMinutes;
@@ -57,7 +57,7 @@ int RunCalendarCommand(const CalendarOptions& options, const DateRules& dates,
     case CalendarFormat::kText:
       break;
   }
-  return WriteOutput(output::CalendarText(place, days));
+  return WriteOutput(output::CalendarText(place, days, chosen.tideStation));
 }
 
 }  // namespace solunex::cli

@@ -97,6 +97,8 @@ int RunChartCommand(const ChartOptions& options, const DateRules& dates) {
                       " needs a coastal tide station, not " +
                       output::QuotedForMessage(options.place.empty() ? place.name : options.place));
   if (!chosen.notice.empty()) std::fprintf(stderr, "solunex chart: %s\n", chosen.notice.c_str());
+  if (chosen.tideStation)
+    std::fprintf(stderr, "solunex chart: %s\n", output::TideStationLine(*chosen.tideStation).c_str());
   // The chart is drawn off the screen, on a picture of its own.
   const predict::ScreenClass screen = chart::DetectedScreenClass();
   const auto picture = std::make_unique<platform::graphics::Framebuffer>();

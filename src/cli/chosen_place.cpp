@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "cli/place_lookup.h"
+#include "cli/station_place.h"
 #include "core/location_database.h"
 #include "core/selection.h"
 #include "locations/packed_offset.h"
@@ -28,8 +29,8 @@ std::string CoordinateName(double latitude, double longitude) {
   return part(latitude, 'N', 'S') + ' ' + part(longitude, 'E', 'W');
 }
 
-// The zone named, which must be one of the database's (not a POSIX rule, not the
-// default stood in for a name the database lacks).
+}  // namespace
+
 bool ZoneOfName(const std::string& name, platform::TimeZone& zone, std::string& error) {
   zone = platform::ParseTimeZone(name.c_str());
   if (!zone.Name().empty() && zone.Warning().empty()) return true;
@@ -38,7 +39,13 @@ bool ZoneOfName(const std::string& name, platform::TimeZone& zone, std::string& 
   return false;
 }
 
-}  // namespace
+std::string OutsideStateNotice(double latitude, double longitude) {
+  if (locations::InsideStateBounds(predict::PackedOfDegrees(latitude),
+                                   predict::PackedOfDegrees(-longitude)))
+    return "";
+  return CoordinateName(latitude, longitude) + " lies outside " + core::StateName() +
+         ": the season and species tables are " + core::StateName() + "'s";
+}
 
 ChosenPlace ChosenPlaceOfSelection() {
   const core::Selection& s = core::TheSelection();
@@ -72,16 +79,16 @@ bool ChooseFreePlace(const FreePlaceOptions& options, ChosenPlace& chosen, std::
   chosen.place.longitude = *longitude;
   chosen.place.zone = locations::ZoneOf(zone);
   chosen.zoneName = zone.Name();
-  if (!locations::InsideStateBounds(predict::PackedOfDegrees(*latitude),
-                                    predict::PackedOfDegrees(-*longitude)))
-    chosen.notice = coordinates + " lies outside " + core::StateName() +
-                    ": the season and species tables are " + core::StateName() + "'s";
+  chosen.notice = OutsideStateNotice(*latitude, *longitude);
   return true;
 }
 
 bool ChoosePlace(std::string_view place, const FreePlaceOptions& freePlace, ChosenPlace& chosen,
                  std::string& error) {
-  if (freePlace.Given()) return ChooseFreePlace(freePlace, chosen, error);
+  if (freePlace.station) return ChooseStation(*freePlace.station, freePlace.harmonics, freePlace.zone, chosen, error);
+  if (freePlace.Given())
+    return ChooseFreePlace(freePlace, chosen, error) &&
+           (!freePlace.tide || AddNearestTide(freePlace.harmonics, chosen, error));
   if (!SelectPlace(place, error)) return false;
   chosen = ChosenPlaceOfSelection();
   return true;

@@ -2,10 +2,14 @@
 // place given by its latitude and longitude (--lat, --lon, --zone, --name).
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/location_database.h"
+#include "output/tide_station_note.h"
+#include "platform/clock.h"
 #include "predict/place.h"
 
 namespace solunex::cli {
@@ -16,6 +20,11 @@ struct FreePlaceOptions {
   std::optional<std::string> longitude;
   std::optional<std::string> zone;  // a zone of the system's database; TZ's when missing
   std::optional<std::string> name;  // the coordinates when missing
+  // A published tide station instead (--station NAME|ID); --zone then overrides its zone.
+  std::optional<std::string> station;
+  // With the coordinates, "nearest": the tide of the nearest published height station.
+  std::optional<std::string> tide;
+  std::optional<std::string> harmonics;  // the stations' database file; the default's when missing
   bool Given() const { return latitude.has_value() || longitude.has_value(); }
 };
 
@@ -29,7 +38,20 @@ struct ChosenPlace {
   // One line on the place, or empty: for a free place outside the state's bounds, "41.3554
   // N 88.1 W lies outside Connecticut: the season and species tables are Connecticut's".
   std::string notice;
+  // A database station's constants, which the place's tide points to: shared by every
+  // copy of the chosen place, so they live as long as any of them.
+  std::shared_ptr<const core::HarmonicConstants> stationConstants;
+  // The published station the tide comes from, which every output names.
+  std::optional<output::TideStationNote> tideStation;
 };
+
+// The zone of the database the name names (not a POSIX rule, not the default stood in
+// for a name the database lacks). False with the one-line reason ("--zone: ...").
+bool ZoneOfName(const std::string& name, platform::TimeZone& zone, std::string& error);
+
+// "41.3554 N 88.1 W lies outside Connecticut: ..." for a position outside the state's
+// bounds, else empty.
+std::string OutsideStateNotice(double latitude, double longitude);
 
 // The built-in place of the selection (core::TheSelection) in the platform's current
 // zone (platform::CurrentTimeZone).
@@ -41,8 +63,9 @@ ChosenPlace ChosenPlaceOfSelection();
 // coordinate CoordinateOfArgument refuses or a zone name the database does not hold.
 bool ChooseFreePlace(const FreePlaceOptions& options, ChosenPlace& chosen, std::string& error);
 
-// The place a command line names: the free place when its options are given, else the
-// built-in place the text names (SelectPlace, which sets the selection). False with
+// The place a command line names: the station of --station (cli/station_place.h), the
+// free place when its options are given (with --tide nearest the nearest station's tide,
+// AddNearestTide), else the built-in place the text names (SelectPlace, which sets the selection). False with
 // their one-line reason.
 bool ChoosePlace(std::string_view place, const FreePlaceOptions& freePlace, ChosenPlace& chosen,
                  std::string& error);

@@ -73,8 +73,8 @@ int PrintedHelp(const CLI::App& app, const CLI::ParseError& request) {
   return WriteOutput(text.str());
 }
 
-// Adds --lat, --lon, --zone and --name to a command, a free place in place of --place
-// (which they exclude).
+// Adds --lat, --lon, --zone, --name and --station to a command, a free place or a
+// published tide station in place of --place (which they exclude).
 void AddFreePlaceOptions(CLI::App& command, CLI::Option* place, FreePlaceOptions& free) {
   CLI::Option* latitude = command.add_option(
       "--lat", free.latitude,
@@ -86,19 +86,46 @@ void AddFreePlaceOptions(CLI::App& command, CLI::Option* place, FreePlaceOptions
       "minutes (71\u00B058'W, \"71 58 W\")");
   latitude->needs(longitude)->excludes(place);
   longitude->needs(latitude)->excludes(place);
+  CLI::Option* station =
+      command
+          .add_option("--station", free.station,
+                      "a tide station (reference or subordinate) of the harmonics database instead of --place: "
+                      "its name or words of it (\"Boston\"), or its NOAA id (8443970)")
+          ->excludes(place)
+          ->excludes(latitude)
+          ->excludes(longitude);
+  CLI::Option* tide =
+      command
+          .add_option("--tide", free.tide,
+                      "with --lat and --lon, 'nearest': the tide of the nearest height station "
+                      "of the harmonics database, within 50 km")
+          ->check(CLI::IsMember({"nearest"}))
+          ->needs(latitude);
+  command.add_option("--harmonics", free.harmonics,
+                     "the harmonics database file of --station or --tide (default: the first "
+                     "*.tcd in /usr/share/xtide)");
+  tide->excludes(station);
   command.add_option("--zone", free.zone,
-                     "time zone of the free place, from the system's database "
-                     "(America/New_York; default: TZ's)")
-      ->needs(latitude);
+                     "time zone of the free place or the station, from the system's database "
+                     "(America/New_York; default: TZ's, or the station's own)");
   command.add_option("--name", free.name, "name of the free place (default: its coordinates)")
       ->needs(latitude);
 }
 
-// A command that predicts for a place needs --place, or --lat and --lon.
+// --zone belongs to a free place or a station, --harmonics to a station or a nearest tide.
+void RequireZonePlace(const FreePlaceOptions& free) {
+  if (free.zone && !free.Given() && !free.station)
+    throw CLI::ValidationError("--zone requires --lat and --lon, or --station");
+  if (free.harmonics && !free.station && !free.tide)
+    throw CLI::ValidationError("--harmonics requires --station or --tide");
+}
+
+// A command that predicts for a place needs --place, --lat and --lon, or --station.
 void RequirePlace(const std::string& command, const std::string& place,
                   const FreePlaceOptions& free) {
-  if (place.empty() && !free.Given())
-    throw CLI::ValidationError(command, "give --place, or --lat and --lon");
+  RequireZonePlace(free);
+  if (place.empty() && !free.Given() && !free.station)
+    throw CLI::ValidationError(command, "give --place, --lat and --lon, or --station");
 }
 
 }  // namespace
@@ -236,8 +263,16 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
                             "words of the name, in any case, with or without accents");
   placesCommand->add_option("--near", places.near,
                             "LAT,LON in decimal degrees (north and east positive): nearest first");
-  placesCommand->add_flag("--stations", places.stations, "the published tide stations too")
-      ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+  CLI::Option* stationsFlag =
+      placesCommand
+          ->add_flag("--stations", places.stations,
+                     "the published height stations too, as --station takes them")
+          ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+  placesCommand
+      ->add_option("--harmonics", places.harmonics,
+                   "the harmonics database file of --stations (default: the first *.tcd in "
+                   "/usr/share/xtide)")
+      ->needs(stationsFlag);
   placesCommand->add_flag("--json", places.json, "JSON instead of text")
       ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
   // For the shell's completion of --place; an empty group keeps it out of --help.
@@ -268,6 +303,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
       options.chart = chart;
     }
     if (calendarCommand->parsed()) {
+      RequireZonePlace(calendar.freePlace);
       calendar.format = csvFlag    ? CalendarFormat::kCsv
                         : jsonFlag ? CalendarFormat::kJson
                         : icsFlag  ? CalendarFormat::kIcs

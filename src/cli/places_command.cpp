@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "cli/standard_output.h"
+#include "cli/station_place.h"
+#include "harmonics/station_database.h"
 #include "locations/place_search.h"
 #include "locations/profile.h"
 #include "output/message_text.h"
@@ -79,13 +81,57 @@ std::string Coordinate(double degrees, char positive, char negative, int width) 
   return text;
 }
 
-// The places searched: the built-in ones and the profile's special places.
-std::vector<PlaceEntry> SearchedPlaces() {
-  locations::LoadSpecialPlaces();
-  return locations::ChoosablePlaces();
+// The places searched: the built-in ones and the profile's special places, then with
+// --stations the database's height stations, each entry's place index that of its
+// station.
+struct SearchedPlaces {
+  std::vector<PlaceEntry> places;
+  std::size_t builtIn = 0;  // entries from here on are stations
+  std::vector<harmonics::Station> stations;
+
+  const harmonics::Station* StationOf(const PlaceMatch& m) const {
+    if (static_cast<std::size_t>(m.entry - places.data()) < builtIn) return nullptr;
+    return &stations[static_cast<std::size_t>(m.entry->place)];
+  }
+  // What --station takes for it: the id when the id chooses this record (the reference
+  // one of an id with several), else the name.
+  std::string StationArgument(const harmonics::Station& station) const {
+    if (station.noaaId.empty()) return station.name;
+    for (const harmonics::Station& other : stations)
+      if (&other != &station && other.noaaId == station.noaaId &&
+          other.kind == harmonics::StationKind::kReference)
+        return station.name;
+    return station.noaaId;
+  }
+};
+
+const char* StationKindName(const harmonics::Station& station) {
+  return station.kind == harmonics::StationKind::kReference ? "reference station"
+                                                            : "subordinate station";
 }
 
-std::string TextListing(const std::vector<PlaceMatch>& matches,
+bool Search(const PlacesOptions& options, SearchedPlaces& searched, std::string& error) {
+  locations::LoadSpecialPlaces();
+  searched.places = locations::ChoosablePlaces();
+  searched.builtIn = searched.places.size();
+  if (!options.stations) return true;
+  harmonics::LoadResult index = harmonics::LoadStationIndex(
+      options.harmonics.value_or(harmonics::DefaultDatabasePath()));
+  if (index.status != harmonics::LoadStatus::kLoaded) {
+    error = "--stations: " + index.error;
+    return false;
+  }
+  searched.stations = std::move(index.catalogue.stations);
+  for (std::size_t i = 0; i < searched.stations.size(); ++i) {
+    const harmonics::Station& station = searched.stations[i];
+    if (IsHeightStation(station))
+      searched.places.push_back({locations::PlaceSource::kTideStation, station.name, "", 0, 0,
+                                 static_cast<int>(i), station.latitude, station.longitude});
+  }
+  return true;
+}
+
+std::string TextListing(const SearchedPlaces& searched, const std::vector<PlaceMatch>& matches,
                         const std::vector<double>& distances) {
   std::string text;
   for (std::size_t i = 0; i < matches.size(); ++i) {
@@ -96,14 +142,18 @@ std::string TextListing(const std::vector<PlaceMatch>& matches,
       text += distance;
     }
     text += Coordinate(place.latitude, 'N', 'S', 2) + "  " +
-            Coordinate(place.longitude, 'E', 'W', 3) + "  " +
-            output::EscapedForMessage(place.name) + ", " + place.areaName + "\n";
+            Coordinate(place.longitude, 'E', 'W', 3) + "  " + output::EscapedForMessage(place.name);
+    if (const harmonics::Station* station = searched.StationOf(matches[i]))
+      text += std::string(" [") + StationKindName(*station) +
+              (station->noaaId.empty() ? "" : " " + station->noaaId) + "]\n";
+    else
+      text += ", " + place.areaName + "\n";
   }
   return text;
 }
 
 std::string JsonListing(const PlacesOptions& options, const std::optional<Position>& near,
-                        const std::vector<PlaceMatch>& matches,
+                        const SearchedPlaces& searched, const std::vector<PlaceMatch>& matches,
                         const std::vector<double>& distances) {
   nlohmann::json document;
   document["text"] = options.text;
@@ -113,13 +163,20 @@ std::string JsonListing(const PlacesOptions& options, const std::optional<Positi
   document["places"] = nlohmann::json::array();
   for (std::size_t i = 0; i < matches.size(); ++i) {
     const PlaceEntry& place = *matches[i].entry;
+    const harmonics::Station* station = searched.StationOf(matches[i]);
     nlohmann::json entry = {{"name", place.name},
                             {"area", place.areaName},
-                            {"place", place.name + ", " + place.areaName},
-                            {"source", SourceName(place.source)},
                             {"match", RuleName(matches[i].rule)},
                             {"latitude", place.latitude},
                             {"longitude", place.longitude}};
+    if (station != nullptr) {
+      entry["source"] = StationKindName(*station);
+      entry["id"] = station->noaaId;
+      entry["station"] = searched.StationArgument(*station);
+    } else {
+      entry["place"] = place.name + ", " + place.areaName;
+      entry["source"] = SourceName(place.source);
+    }
     if (!distances.empty()) entry["distanceKm"] = distances[i];
     document["places"].push_back(entry);
   }
@@ -131,10 +188,6 @@ std::string JsonListing(const PlacesOptions& options, const std::optional<Positi
 
 PlacesListing ListPlaces(const PlacesOptions& options) {
   PlacesListing listing;
-  if (options.stations) {
-    listing.error = "--stations: the published tide stations are not available yet";
-    return listing;
-  }
   std::optional<Position> near;
   if (options.near) {
     near = PositionOf(*options.near);
@@ -145,8 +198,9 @@ PlacesListing ListPlaces(const PlacesOptions& options) {
       return listing;
     }
   }
-  const std::vector<PlaceEntry> places = SearchedPlaces();
-  std::vector<PlaceMatch> matches = locations::MatchPlaces(options.text, places);
+  SearchedPlaces searched;
+  if (!Search(options, searched, listing.error)) return listing;
+  std::vector<PlaceMatch> matches = locations::MatchPlaces(options.text, searched.places);
   std::vector<double> distances;
   if (near) {
     const auto distance = [&](const PlaceMatch& m) {
@@ -164,8 +218,8 @@ PlacesListing ListPlaces(const PlacesOptions& options) {
                           matches.front().rule == MatchRule::kWordSoundsLike))
     listing.note = "no name holds " + output::QuotedForMessage(options.text) +
                    "; these sound like it";
-  listing.document = options.json ? JsonListing(options, near, matches, distances)
-                                  : TextListing(matches, distances);
+  listing.document = options.json ? JsonListing(options, near, searched, matches, distances)
+                                  : TextListing(searched, matches, distances);
   return listing;
 }
 

@@ -31,7 +31,8 @@ std::string FormatReport(const ChosenPlace& chosen, bool json) {
   const double zoneHours = chosen.tableZoneHours.value_or(
       -place.zone->StandardOffsetSeconds(prediction.chartStart) / 3600.0);
   const output::ReportInput input{place,      chosen.state, zoneHours, chosen.notice,
-                                  prediction, chosenDay};
+                                  prediction, chosenDay,
+                                  chosen.tideStation ? &*chosen.tideStation : nullptr};
   return json ? output::ReportJson(input) : output::ReportText(input);
 }
 

@@ -1,14 +1,18 @@
 #include "harmonics/station_database.h"
 
-#include <tcd.h>
-
 #include <algorithm>
-#include <cmath>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <mutex>
+#include <optional>
 #include <system_error>
+
+#include "harmonics/child_readers.h"
+#include "harmonics/index_cache.h"
+#include "harmonics/station_wire.h"
+#include "harmonics/station_database_reader.h"
 
 namespace solunex::harmonics {
 namespace {
@@ -19,13 +23,6 @@ constexpr const char* kDatabaseFolder = "/usr/share/xtide";
 constexpr const char* kHeaderEnd = "[END OF ASCII HEADER DATA]";
 // The library's own limit on the text header.
 constexpr std::uintmax_t kLargestHeader = 1 << 20;
-constexpr double kFeetPerMeter = 1.0 / 0.3048;
-
-// The library keeps one open database in static memory: one caller at a time.
-std::mutex& LibraryLock() {
-  static std::mutex lock;
-  return lock;
-}
 
 // The text header's "[KEY] = value" lines, up to its end marker; empty when the marker
 // is not within the first kLargestHeader bytes.
@@ -59,124 +56,116 @@ long long NumberField(const std::map<std::string, std::string>& fields, const st
   return value;
 }
 
-// Empty when the header promises no more than the file holds, else the reason.
-std::string HeaderProblem(const std::string& path, std::uintmax_t fileSize) {
+struct HeaderCheck {
+  std::string problem;   // empty when the header promises no more than the file holds
+  std::int32_t records = 0;  // the header's record count
+};
+
+HeaderCheck CheckHeader(const std::string& path, std::uintmax_t fileSize) {
   const std::map<std::string, std::string> fields = ReadTextHeader(path);
-  if (fields.empty()) return "no harmonics database header";
+  if (fields.empty()) return {"no harmonics database header"};
   const long long headerSize = NumberField(fields, "HEADER SIZE");
   const long long end = NumberField(fields, "END OF FILE");
   const long long records = NumberField(fields, "NUMBER OF RECORDS");
   const long long constituents = NumberField(fields, "CONSTITUENTS");
   if (headerSize <= 0 || end < 0 || records <= 0 || constituents <= 0)
-    return "the header lacks its sizes";
+    return {"the header lacks its sizes"};
   if (static_cast<std::uintmax_t>(end) != fileSize)
-    return "the file has " + std::to_string(fileSize) + " bytes where its header gives " +
-           std::to_string(end) + " (truncated or damaged)";
-  if (headerSize >= end) return "the header is larger than the file";
-  if (constituents > MAX_CONSTITUENTS) return "more constituents than the format allows";
-  return {};
+    return {"the file has " + std::to_string(fileSize) + " bytes where its header gives " +
+            std::to_string(end) + " (truncated or damaged)"};
+  if (headerSize >= end) return {"the header is larger than the file"};
+  if (records > end - headerSize) return {"more records than the file has bytes"};
+  if (constituents > static_cast<long long>(kMostConstituents))
+    return {"more constituents than the format allows"};
+  return {{}, static_cast<std::int32_t>(records)};
 }
 
-std::string TextOf(const char* text) {
-  return text == nullptr ? std::string() : std::string(text);
+std::string DamageOf(const std::string& path, const std::string& problem) {
+  return "the tide station database " + path + " is damaged: " + problem;
 }
 
-double Wrap360(double degrees) {
-  const double wrapped = std::fmod(degrees, 360.0);
-  return wrapped < 0.0 ? wrapped + 360.0 : wrapped;
-}
+// Children reading the whole file share its records, each a run of them: the library's
+// per-record work dominates, and its opening of the file is repeated in each.
+constexpr int kWholeFileReaders = 4;
+constexpr ChildLimits kReaderLimits{std::size_t{64} << 20, std::chrono::seconds(5)};
 
-double HoursOfPacked(long packed) {
-  const double hundreds = static_cast<double>(packed) / 100.0;
-  const double hours = std::trunc(hundreds);
-  return hours + (hundreds - hours) * 100.0 / 60.0;
-}
-
-StationKind KindOf(const TIDE_RECORD& record, const std::string& units) {
-  if (units.rfind("knots", 0) == 0) return StationKind::kCurrent;
-  return record.header.record_type == REFERENCE_STATION ? StationKind::kReference
-                                                        : StationKind::kSubordinate;
-}
-
-// A subordinate's height factor; the database writes 0 for none.
-double FactorOf(float multiply) {
-  return multiply == 0.0f ? 1.0 : static_cast<double>(multiply);
-}
-
-Station StationOf(const TIDE_RECORD& record, unsigned constituentCount) {
-  Station station;
-  station.name = TextOf(record.header.name);
-  const std::string context = TextOf(record.station_id_context);
-  if (context == "NOS" || context == "NOAA") station.noaaId = TextOf(record.station_id);
-  station.latitude = record.header.latitude;
-  station.longitude = record.header.longitude;
-  station.zone = TextOf(get_tzfile(record.header.tzfile));
-  if (!station.zone.empty() && station.zone[0] == ':') station.zone.erase(0, 1);
-  station.units = TextOf(get_level_units(record.level_units));
-  station.kind = KindOf(record, station.units);
-  const double toFeet = station.units == "meters" ? kFeetPerMeter : 1.0;
-  if (station.kind == StationKind::kReference) {
-    station.datum = TextOf(get_datum(record.datum));
-    station.datumOffset = record.datum_offset * toFeet;
-    const double meridianHours = HoursOfPacked(record.zone_offset);
-    for (unsigned i = 0; i < constituentCount; ++i) {
-      if (record.amplitude[i] == 0.0f) continue;
-      const auto index = static_cast<NV_INT32>(i);
-      const double speed = get_speed(index);
-      station.constituents.push_back({TextOf(get_constituent(index)), speed,
-                                      record.amplitude[i] * toFeet,
-                                      Wrap360(record.epoch[i] - meridianHours * speed)});
-    }
-  } else if (station.kind == StationKind::kSubordinate) {
-    SubordinateOffsets offsets;
-    offsets.reference = record.header.reference_station;
-    offsets.highTimeMinutes = HoursOfPacked(record.max_time_add) * 60.0;
-    offsets.lowTimeMinutes = HoursOfPacked(record.min_time_add) * 60.0;
-    offsets.highHeightAdd = record.max_level_add * toFeet;
-    offsets.lowHeightAdd = record.min_level_add * toFeet;
-    offsets.highHeightFactor = FactorOf(record.max_level_multiply);
-    offsets.lowHeightFactor = FactorOf(record.min_level_multiply);
-    station.offsets = offsets;
+std::string ReaderFailure(const ChildrenResult& read) {
+  switch (read.exitStatus) {
+    case kCannotOpen: return "the library cannot open it";
+    case kCountDiffers: return "the library counts another number of records";
+    case kRecordUnreadable: return "a record cannot be read";
+    case kCannotSend: return "its reader could not send the records";
+    default: return "its reader " + read.problem;
   }
-  return station;
 }
 
-// The library's reading of a file whose header has been checked; the lock held.
-LoadResult ReadCheckedFile(const std::string& path) {
-  LoadResult result;
-  std::string name = path;
-  if (!open_tide_db(name.data())) {
-    result.status = LoadStatus::kDamaged;
-    result.error = "cannot read the harmonics database " + path;
-    return result;
+struct ReadStations {
+  std::string problem;  // empty when read, else why not
+  std::vector<Station> stations;
+};
+
+// The stations at the numbers of every part, read by one child per part, in order.
+ReadStations ReadInChildren(const std::string& path, std::int32_t records,
+                            const std::vector<std::vector<std::int32_t>>& parts, Constituents wanted,
+                            bool checkReferences) {
+  std::vector<ChildWork> works;
+  for (const std::vector<std::int32_t>& numbers : parts)
+    works.push_back([&path, records, &numbers, wanted, checkReferences](int output) {
+      return SendRecords(path, records, numbers, wanted, checkReferences, output);
+    });
+  const ChildrenResult read = RunInChildren(works, kReaderLimits);
+  if (!read.problem.empty()) return {ReaderFailure(read), {}};
+  ReadStations result;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    DecodedStations decoded = DecodeStations(read.answers[i], parts[i].size());
+    if (!decoded.problem.empty()) return {"its reader sent malformed data: " + decoded.problem, {}};
+    for (Station& station : decoded.stations) result.stations.push_back(std::move(station));
   }
-  const DB_HEADER_PUBLIC header = get_tide_db_header();
-  result.catalogue.path = path;
-  result.catalogue.stations.reserve(header.number_of_records);
-  TIDE_RECORD record;
-  for (NV_U_INT32 i = 0; i < header.number_of_records; ++i) {
-    if (read_tide_record(static_cast<NV_INT32>(i), &record) < 0) {
-      close_tide_db();
-      result.status = LoadStatus::kDamaged;
-      result.error = "record " + std::to_string(i) + " of " + path + " cannot be read";
-      result.catalogue = {};
-      return result;
-    }
-    result.catalogue.stations.push_back(StationOf(record, header.constituents));
-  }
-  close_tide_db();
-  // A subordinate whose reference is not a reference station cannot be predicted.
-  const int count = static_cast<int>(result.catalogue.stations.size());
-  for (Station& station : result.catalogue.stations) {
+  return result;
+}
+
+// A subordinate whose reference is not a reference station cannot be predicted.
+void MarkUnpredictable(std::vector<Station>& stations) {
+  const int count = static_cast<int>(stations.size());
+  for (Station& station : stations) {
     if (!station.offsets) continue;
     const int reference = station.offsets->reference;
     if (reference < 0 || reference >= count ||
-        result.catalogue.stations[static_cast<std::size_t>(reference)].kind !=
-            StationKind::kReference)
+        stations[static_cast<std::size_t>(reference)].kind != StationKind::kReference)
       station.offsets->reference = -1;
   }
-  result.status = LoadStatus::kLoaded;
-  return result;
+}
+
+struct CheckedFile {
+  LoadStatus status = LoadStatus::kLoaded;  // kLoaded when the library may read it
+  std::string error;
+  std::int32_t records = 0;
+};
+
+CheckedFile CheckFile(const std::string& path) {
+  std::error_code error;
+  if (path.empty() || !fs::is_regular_file(path, error))
+    return {LoadStatus::kMissing,
+            (path.empty() ? std::string("no tide station database")
+                          : "no tide station database at " + path) +
+                ": install the Debian package " + kDatabasePackage};
+  const std::uintmax_t size = fs::file_size(path, error);
+  const HeaderCheck header = error ? HeaderCheck{"its size cannot be read"} : CheckHeader(path, size);
+  if (!header.problem.empty()) return {LoadStatus::kDamaged, DamageOf(path, header.problem)};
+  return {LoadStatus::kLoaded, {}, header.records};
+}
+
+// Every record of a checked file, read by children over runs of them.
+LoadResult ReadWholeFile(const std::string& path, const CheckedFile& file, Constituents wanted) {
+  const auto records = static_cast<std::size_t>(file.records);
+  const std::size_t readers = std::min<std::size_t>(kWholeFileReaders, records);
+  std::vector<std::vector<std::int32_t>> parts(readers);
+  for (std::size_t number = 0; number < records; ++number)
+    parts[number * readers / records].push_back(static_cast<std::int32_t>(number));
+  ReadStations read = ReadInChildren(path, file.records, parts, wanted, false);
+  if (!read.problem.empty()) return {LoadStatus::kDamaged, DamageOf(path, read.problem), {}};
+  MarkUnpredictable(read.stations);
+  return {LoadStatus::kLoaded, {}, {path, std::move(read.stations)}};
 }
 
 }  // namespace
@@ -191,46 +180,34 @@ std::string DefaultDatabasePath() {
 }
 
 LoadResult LoadStationCatalogue(const std::string& path) {
-  LoadResult result;
-  std::error_code error;
-  if (path.empty() || !fs::is_regular_file(path, error)) {
-    result.status = LoadStatus::kMissing;
-    result.error = (path.empty() ? std::string("no tide station database")
-                                 : "no tide station database at " + path) +
-                   ": install the Debian package " + kDatabasePackage;
-    return result;
-  }
-  const std::uintmax_t size = fs::file_size(path, error);
-  const std::string problem = error ? "its size cannot be read" : HeaderProblem(path, size);
-  if (!problem.empty()) {
-    result.status = LoadStatus::kDamaged;
-    result.error = "the tide station database " + path + " is damaged: " + problem;
-    return result;
-  }
-  const std::lock_guard<std::mutex> hold(LibraryLock());
-  return ReadCheckedFile(path);
+  const CheckedFile file = CheckFile(path);
+  if (file.status != LoadStatus::kLoaded) return {file.status, file.error, {}};
+  return ReadWholeFile(path, file, Constituents::kWith);
 }
 
 LoadResult LoadStationIndex(const std::string& path) {
-  LoadResult result = LoadStationCatalogue(path);
-  for (Station& station : result.catalogue.stations) station.constituents.clear();
+  const CheckedFile file = CheckFile(path);
+  if (file.status != LoadStatus::kLoaded) return {file.status, file.error, {}};
+  const std::string key = IndexKeyOf(path);
+  std::optional<std::vector<Station>> kept =
+      ReadIndexCache(path, key, static_cast<std::size_t>(file.records));
+  if (kept) return {LoadStatus::kLoaded, {}, {path, std::move(*kept)}};
+  LoadResult result = ReadWholeFile(path, file, Constituents::kWithout);
+  if (result.status == LoadStatus::kLoaded) WriteIndexCache(path, key, result.catalogue.stations);
   return result;
 }
 
 StationsResult LoadStations(const std::string& path, const std::vector<int>& indices) {
-  LoadResult loaded = LoadStationCatalogue(path);
-  StationsResult result{loaded.status, loaded.error, {}};
-  if (loaded.status != LoadStatus::kLoaded) return result;
-  const std::vector<Station>& all = loaded.catalogue.stations;
-  for (const int index : indices) {
-    if (index < 0 || static_cast<std::size_t>(index) >= all.size()) {
-      result.status = LoadStatus::kDamaged;
-      result.error = "no record " + std::to_string(index) + " in " + path;
-      result.stations.clear();
-      return result;
-    }
-    result.stations.push_back(all[static_cast<std::size_t>(index)]);
-  }
+  const CheckedFile file = CheckFile(path);
+  StationsResult result{file.status, file.error, {}};
+  if (file.status != LoadStatus::kLoaded || indices.empty()) return result;
+  for (const int index : indices)
+    if (index < 0 || index >= file.records)
+      return {LoadStatus::kDamaged, "no record " + std::to_string(index) + " in " + path, {}};
+  ReadStations read = ReadInChildren(path, file.records, {{indices.begin(), indices.end()}},
+                                     Constituents::kWith, true);
+  if (!read.problem.empty()) return {LoadStatus::kDamaged, DamageOf(path, read.problem), {}};
+  result.stations = std::move(read.stations);
   return result;
 }
 

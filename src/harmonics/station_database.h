@@ -20,6 +20,7 @@ struct StationConstituent {
   double speed = 0.0;    // degrees per hour
   double amplitude = 0.0;  // feet
   double epoch = 0.0;      // degrees [0, 360), Greenwich: referred to universal time
+  bool operator==(const StationConstituent&) const = default;
 };
 
 // A subordinate station's corrections to its reference station's high and low waters.
@@ -31,6 +32,7 @@ struct SubordinateOffsets {
   double lowHeightAdd = 0.0;       // feet
   double highHeightFactor = 1.0;   // multiplies the reference's high-water heights
   double lowHeightFactor = 1.0;
+  bool operator==(const SubordinateOffsets&) const = default;
 };
 
 struct Station {
@@ -48,6 +50,7 @@ struct Station {
   double datumOffset = 0.0;
   std::vector<StationConstituent> constituents;
   std::optional<SubordinateOffsets> offsets;  // subordinate stations only
+  bool operator==(const Station&) const = default;
 };
 
 struct StationCatalogue {
@@ -74,13 +77,21 @@ std::string DefaultDatabasePath();
 // checked: it must end where it says, give the end of the file equal to the file's
 // size, and a record count and table sizes within the library's limits; otherwise
 // kDamaged. kMissing when the path is empty or names no readable file (the error then
-// names kDatabasePackage). Calls into the library are serialised: safe to call from
-// many threads, though one load per run is all a program needs.
+// names kDatabasePackage). The library then runs only in forked child processes (it
+// asserts on damaged input and keeps its database in static memory), which send the
+// stations back; kDamaged, with one line naming the file and what happened, when a child
+// dies, exits with a failure, sends malformed data (see DecodeStations: a position off
+// the globe or a number not finite counts as damage) or takes more than 5 seconds (it is
+// then killed). Every child is reaped before returning. Fork copies only the calling
+// thread: call this before the program starts threads (a server loads at start-up).
 LoadResult LoadStationCatalogue(const std::string& path);
 
 // The catalogue for finding a station: every station as LoadStationCatalogue gives it
 // (same order, names, ids, positions, zones, kinds, datums, offsets) but with no
-// constituents. Statuses as LoadStationCatalogue's.
+// constituents. Statuses, and the rule on threads, as LoadStationCatalogue's. The index
+// is kept between runs in the user's cache folder (see index_cache.h), keyed by the
+// file's whole content, and read from there when it matches: a few milliseconds, where
+// the library's reading of every record takes a dozen or more.
 LoadResult LoadStationIndex(const std::string& path);
 
 struct StationsResult {
@@ -90,8 +101,11 @@ struct StationsResult {
 };
 
 // The complete records (constituents included) of the stations at the given indices of
-// the file's record order, as LoadStationCatalogue gives them. kDamaged also when an
-// index is outside the file's records.
+// the file's record order, as LoadStationCatalogue gives them; only those records (and
+// a subordinate's reference, for its kind) are read. kDamaged also when an index is
+// outside the header's record count; kLoaded with no stations (and no child) for no
+// indices. Runs the library in a child as LoadStationCatalogue does, with the same
+// statuses and the same rule on threads.
 StationsResult LoadStations(const std::string& path, const std::vector<int>& indices);
 
 }  // namespace solunex::harmonics

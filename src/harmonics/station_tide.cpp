@@ -58,6 +58,12 @@ StationConstants ConstantsOfStation(const Station& station) {
   return result;
 }
 
+tides::TurnCorrections CorrectionsOf(const SubordinateOffsets& offsets) {
+  return {static_cast<float>(offsets.highTimeMinutes), static_cast<float>(offsets.lowTimeMinutes),
+          static_cast<float>(offsets.highHeightFactor), static_cast<float>(offsets.lowHeightFactor),
+          static_cast<float>(offsets.highHeightAdd),    static_cast<float>(offsets.lowHeightAdd)};
+}
+
 std::int16_t UniversalTimeOffset(std::int32_t standardOffsetSeconds) {
   // East positive seconds to add to UTC; the engine's offset is in hours west, negated.
   const int minutes = standardOffsetSeconds / 60;

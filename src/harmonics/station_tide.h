@@ -9,6 +9,7 @@
 
 #include "core/location_database.h"
 #include "harmonics/station_database.h"
+#include "tides/subordinate_tide.h"
 
 namespace solunex::harmonics {
 
@@ -30,6 +31,10 @@ std::string EngineNameOf(const std::string& databaseName);
 // The station's constants. A reference station only (station.kind); an amplitude above
 // 32.767 feet cannot be held and counts as unused.
 StationConstants ConstantsOfStation(const Station& station);
+
+// A subordinate station's offsets as the engine's corrections to its reference's turns:
+// the same minutes, factors and feet.
+tides::TurnCorrections CorrectionsOf(const SubordinateOffsets& offsets);
 
 // Packed hours x 100 + minutes of a zone's offset west of Greenwich, negated: the time
 // offset that makes the engine, given Greenwich epochs, run in universal time.

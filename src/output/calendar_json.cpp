@@ -56,13 +56,15 @@ Json CalendarDayJson(const predict::CalendarDay& day) {
   return json;
 }
 
-std::string CalendarJson(const predict::Place& place, std::span<const predict::CalendarDay> days) {
+std::string CalendarJson(const predict::Place& place, std::span<const predict::CalendarDay> days,
+                         const std::optional<TideStationNote>& station) {
   Json document;
   document["place"] = place.name;
   document["area"] = place.area;
   document["latitudeDegrees"] = place.latitude;
   document["longitudeDegrees"] = place.longitude;
   document["tideStation"] = predict::IsTideStation(place);
+  if (station) document["publishedStation"] = TideStationJson(*station);
   document["days"] = Json::array();
   for (const predict::CalendarDay& day : days) document["days"].push_back(CalendarDayJson(day));
   // A special place's name from the profile need not be UTF-8: its bad bytes become U+FFFD.

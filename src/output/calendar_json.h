@@ -7,6 +7,7 @@
 #include <string>
 
 #include "predict/calendar.h"
+#include "output/tide_station_note.h"
 #include "predict/place.h"
 
 namespace solunex::output {
@@ -22,7 +23,9 @@ nlohmann::ordered_json TimeJson(const predict::LocalInstant& at);
 nlohmann::ordered_json CalendarDayJson(const predict::CalendarDay& day);
 
 // {"place", "area", "latitudeDegrees", "longitudeDegrees" (east positive), "tideStation",
-// "days": [...]}, indented by two, with a final line end.
-std::string CalendarJson(const predict::Place& place, std::span<const predict::CalendarDay> days);
+// "publishedStation" (TideStationJson) when the tide is a published station's, "days":
+// [...]}, indented by two, with a final line end.
+std::string CalendarJson(const predict::Place& place, std::span<const predict::CalendarDay> days,
+                         const std::optional<TideStationNote>& station = std::nullopt);
 
 }  // namespace solunex::output

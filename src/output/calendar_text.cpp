@@ -95,6 +95,27 @@ std::string DetailLines(const CalendarDay& day) {
   return line.empty() ? text : text + line + "\n";
 }
 
+// The text broken between words into lines within 80 columns, those after the first
+// indented by two.
+std::string WrappedLines(const std::string& text) {
+  constexpr const char* kContinued = "  ";
+  std::string lines, line;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t blank = text.find(' ', at);
+    const std::string word = text.substr(at, blank == std::string::npos ? std::string::npos : blank - at);
+    at = blank == std::string::npos ? text.size() : blank + 1;
+    if (!line.empty() && line.size() + 1 + word.size() > 80) {
+      lines += line + "\n";
+      line = kContinued;
+    } else if (!line.empty() && line != kContinued) {
+      line += ' ';
+    }
+    line += word;
+  }
+  return lines + line + "\n";
+}
+
 std::string MonthHeading(const predict::CivilDate& date) {
   return std::string(core::MonthNames[date.month]) + " " + std::to_string(date.year) + "\n" +
          "          Sun         Twilight    Moon        Major       Minor\n"
@@ -140,10 +161,12 @@ std::string PositionText(const predict::Place& place) {
 
 }  // namespace
 
-std::string CalendarText(const predict::Place& place, std::span<const CalendarDay> days) {
+std::string CalendarText(const predict::Place& place, std::span<const CalendarDay> days,
+                         const std::optional<TideStationNote>& station) {
   std::string text = "Solunar calendar for " + place.name +
                      (place.area.empty() ? "" : ", " + place.area) + "\n" +
                      "Located " + PositionText(place) + "\n";
+  if (station) text += WrappedLines(TideStationLine(*station));
   for (std::size_t first = 0; first < days.size();) {
     std::size_t end = first;
     while (end < days.size() && days[end].date.month == days[first].date.month &&

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "output/tide_station_note.h"
 #include "predict/calendar.h"
 #include "predict/place.h"
 
@@ -16,7 +17,10 @@ constexpr std::size_t kBestDaysListed = 3;
 // The calendar of the days (consecutive, in order) of the place. A day line holds the
 // date and weekday, sunrise and sunset, civil dawn and dusk, moonrise and moonset, the
 // centres of two major and two minor periods, the phase's code and the rating; a line
-// under it, indented, holds the tide's turns and any periods past those two.
-std::string CalendarText(const predict::Place& place, std::span<const predict::CalendarDay> days);
+// under it, indented, holds the tide's turns and any periods past those two. A published
+// station's tide has its TideStationLine under the place's lines, broken between words
+// to fit.
+std::string CalendarText(const predict::Place& place, std::span<const predict::CalendarDay> days,
+                         const std::optional<TideStationNote>& station = std::nullopt);
 
 }  // namespace solunex::output

@@ -190,6 +190,7 @@ std::string ReportJson(const ReportInput& in) {
   report["longitudeDegrees"] = place.longitude;
   report["timeZone"] = ZoneJson(in.zoneHours);
   if (!in.notice.empty()) report["notice"] = in.notice;
+  if (in.tideStation) report["publishedStation"] = TideStationJson(*in.tideStation);
   report["date"] = IsoDate(prediction.date, 0);
   report["summary"] = DaySummaryJson(in.chosenDay);
   for (const DayRow& row : rows) {
@@ -219,6 +220,7 @@ std::string ReportText(const ReportInput& in) {
   char line[160];
   std::string text = PlaceLine(in) + "\n" + PositionLine(in);
   if (!in.notice.empty()) text += in.notice + "\n";
+  if (in.tideStation) text += TideStationLine(*in.tideStation) + "\n";
   const predict::CivilDate& date = prediction.date;
   std::snprintf(line, sizeof line, "Predictions for %s %d, %d\n\n", core::MonthNames[date.month],
                 date.day, date.year);

@@ -8,6 +8,7 @@
 #include "predict/calendar.h"
 #include "predict/place.h"
 #include "predict/prediction.h"
+#include "output/tide_station_note.h"
 
 namespace solunex::output {
 
@@ -18,10 +19,12 @@ struct ReportInput {
   const std::string& notice;    // one line on the place, or empty
   const predict::Prediction& prediction;  // of the place and date, its own plot mode
   const predict::CalendarDay& chosenDay;  // the date's calendar row
+  const TideStationNote* tideStation = nullptr;  // a published station's tide, or none
 };
 
 // The text report: place lines (the name, its area and state where it has them; the
-// position to the minute with its hemispheres and the zone; the notice), the day in
+// position to the minute with its hemispheres and the zone; the notice; the tide station's
+// line, TideStationLine), the day in
 // words (DaySummaryText), the days' table, a tide station's turns and heights, then the
 // prediction (PredictionText).
 std::string ReportText(const ReportInput& input);
@@ -30,7 +33,7 @@ std::string ReportText(const ReportInput& input);
 // "state" (null for none), the packed "latitude" and "longitude" (degrees x 100 +
 // minutes, north and west positive), "latitudeDegrees" and "longitudeDegrees" (east
 // positive), "timeZone" (a whole number of hours when whole), "notice" when there is
-// one, "date", "summary" (DaySummaryJson), "days" (each event as text, hours, ISO time
+// one, "publishedStation" for a published station's tide (TideStationJson), "date", "summary" (DaySummaryJson), "days" (each event as text, hours, ISO time
 // to the minute and offset), "tide" at a tide station, and "prediction".
 std::string ReportJson(const ReportInput& input);
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/location_database.h"
+#include "tides/subordinate_tide.h"
 
 namespace solunex::predict {
 
@@ -28,11 +29,14 @@ class ZoneRule {
 
 // A tide station's tide: the coastal area's harmonic constants, which must outlive the
 // place (the built-in tables do), the station's time difference (signed hours x 100 +
-// minutes) and its height as a percentage of the reference station's (100 = equal).
+// minutes) and its height as a percentage of the reference station's (100 = equal). A
+// published subordinate station also has the corrections to its reference's high and
+// low waters (tides::PredictSubordinateChartTide); constants are then the reference's.
 struct TideSource {
   const core::HarmonicConstants* constants = nullptr;
   std::int16_t timeOffset = 0;
   std::int16_t heightPercent = 100;
+  std::optional<tides::TurnCorrections> corrections = std::nullopt;
   bool operator==(const TideSource&) const = default;
 };
 

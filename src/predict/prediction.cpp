@@ -180,7 +180,10 @@ Prediction Complete(const Place& place, CivilDate date, PlotMode mode, ScreenCla
     p.dayStarts[k] = LocalDaySpan(*place.zone, FirstDayOfWindow(date) + static_cast<std::int64_t>(k)).start;
   FillClocks(*place.zone, chartStart, p.clocks);
   p.tideSource = place.tide;
-  if (IsTideStation(place)) p.tide = tides::PredictChartTide(record);
+  if (IsTideStation(place))
+    p.tide = place.tide->corrections
+                 ? tides::PredictSubordinateChartTide(record, *place.tide->corrections)
+                 : tides::PredictChartTide(record);
   p.scale = VerticalScaleFor(mode, IsTideStation(place) ? &*place.tide : nullptr, screen);
 
   SweepInputs inputs;

@@ -16,9 +16,11 @@ VerticalScale VerticalScaleFor(PlotMode mode, const TideSource* source, ScreenCl
   if (mode == PlotMode::kTide) {
     assert(source != nullptr && source->constants != nullptr);
     const core::HarmonicConstants& tide = *source->constants;
-    scale.axisTop =
-        (tide.meanRange / 10.0f + tide.meanSeaLevel / 10.0f) * source->heightPercent / 100.0f;
-    scale.meanLevel = tide.meanSeaLevel / 10.0f;
+    const tides::TideLevels levels =
+        source->corrections ? tides::CorrectedLevels(tide, *source->corrections)
+                            : tides::TideLevels{tide.meanSeaLevel / 10.0f, tide.meanRange / 10.0f};
+    scale.axisTop = (levels.range + levels.meanLevel) * source->heightPercent / 100.0f;
+    scale.meanLevel = levels.meanLevel;
   }
   assert(scale.axisTop > 0.0f);
   scale.pixelsPerUnit = ValueSpanOf(screen) / scale.axisTop;

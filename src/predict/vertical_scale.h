@@ -10,11 +10,13 @@ namespace solunex::predict {
 
 struct VerticalScale {
   // The tide display: (mean range + mean sea level) / 10 x height percent / 100 feet
-  // from the coastal area's constants; the other displays: 100 points.
+  // from the coastal area's constants (a subordinate station's: its corrected levels,
+  // tides::CorrectedLevels, range plus mean level); the other displays: 100 points.
   float axisTop;
   // The screen's value span / axisTop: pixels per foot or point, negative (upward).
   float pixelsPerUnit;
-  // Feet: the reference station's mean sea level (the tide display only, else 0).
+  // Feet: the reference station's mean sea level, a subordinate station's corrected mean
+  // level (the tide display only, else 0).
   float meanLevel;
   bool operator==(const VerticalScale&) const = default;
 };

@@ -4,18 +4,24 @@
 
 namespace solunex::tides {
 
+std::vector<TideTurn> TurnsOfHeights(const std::array<float, core::kChartColumns>& heights) {
+  std::vector<TideTurn> turns;
+  for (int k = kFirstTurnColumn + 1; k <= core::kLastSweptColumn; ++k) {
+    const float before = heights[static_cast<std::size_t>(k - 2)];
+    const float middle = heights[static_cast<std::size_t>(k - 1)];
+    const float after = heights[static_cast<std::size_t>(k)];
+    if ((middle > before && middle > after) || (middle < before && middle < after))
+      turns.push_back({k - 1, middle > before, middle});
+  }
+  return turns;
+}
+
 ChartTide PredictChartTide(const core::Selection& selection) {
   ChartTide tide;
   TideState state = StartTide(selection);
-  for (int k = core::kFirstSweptColumn; k <= core::kLastSweptColumn; ++k) {
+  for (int k = core::kFirstSweptColumn; k <= core::kLastSweptColumn; ++k)
     tide.heights[static_cast<std::size_t>(k)] = NextTideHeight(state);
-    if (k <= kFirstTurnColumn) continue;
-    const float before = tide.heights[static_cast<std::size_t>(k - 2)];
-    const float middle = tide.heights[static_cast<std::size_t>(k - 1)];
-    const float after = tide.heights[static_cast<std::size_t>(k)];
-    if ((middle > before && middle > after) || (middle < before && middle < after))
-      tide.turns.push_back({k - 1, middle > before, middle});
-  }
+  tide.turns = TurnsOfHeights(tide.heights);
   return tide;
 }
 

@@ -29,6 +29,10 @@ struct ChartTide {
   std::vector<TideTurn> turns;  // in column order
 };
 
+// The high and low waters of the swept heights, by the rule of TideTurn, for columns
+// after kFirstTurnColumn.
+std::vector<TideTurn> TurnsOfHeights(const std::array<float, core::kChartColumns>& heights);
+
 // StartTide for the selection (a coastal place: its tide constants must be set), then
 // the swept columns' heights in order, one NextTideHeight each. Keeps nothing.
 ChartTide PredictChartTide(const core::Selection& selection);

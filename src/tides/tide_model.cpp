@@ -59,13 +59,16 @@ float TideStartInstant(const core::Selection& selection) {
 }
 
 TideState StartTide(const core::Selection& selection) {
+  return StartTideAt(selection, TideStartInstant(selection));
+}
+
+TideState StartTideAt(const core::Selection& selection, float start) {
   assert(selection.tideConstants != nullptr && "StartTide needs a coastal place");
   const core::HarmonicConstants& constants = *selection.tideConstants;
   TideState tide;
   tide.meanLevel = static_cast<float>(constants.meanSeaLevel) / 10.0f;
   // The start instant stays negative for the chart of 1 January: the year's arguments
   // hold as well for the evening before, and the remainder below takes a negative sum.
-  const float start = TideStartInstant(selection);
   const YearTableArguments year = PredictionArguments(selection.year);
   SweepConstituents& active = tide.constituents;
   for (int j = 0; j < core::kConstituentCount; ++j) {

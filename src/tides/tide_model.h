@@ -25,6 +25,11 @@ struct TideState {
 // node factors and equilibrium arguments of the selection's year.
 TideState StartTide(const core::Selection& selection);
 
+// The same state for another first instant: startInstant in hours as TideStartInstant
+// counts them (any value the year's arguments hold for, a few days either side of the
+// year included).
+TideState StartTideAt(const core::Selection& selection, float startInstant);
+
 // The water height in feet above the chart datum at the state's current instant; then
 // advances that instant by 6 minutes. The first call on a new state gives the height at
 // the chart's first instant.

@@ -69,9 +69,9 @@ TEST_F(FreePlace, BadInputIsAOneLineUsageError) {
        "solunex: --zone requires --lat"},
       {FreeReport({"--place", "Hartford", "--name", "Home"}, "06-21"),
        "solunex: --name requires --lat"},
-      {FreeReport({}, "06-21"), "solunex: report: give --place, or --lat and --lon"},
+      {FreeReport({}, "06-21"), "solunex: report: give --place, --lat and --lon, or --station"},
       {{"chart", "--date", "06-21", "--png", "x.png"},
-       "solunex: chart: give --place, or --lat and --lon"},
+       "solunex: chart: give --place, --lat and --lon, or --station"},
       // A free place has no tide.
       {{"chart", "--lat", "41.3554", "--lon", "-71.9659", "--date", "06-21", "--png", "x.png",
         "--mode", "3"},

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/run_main.h"
+#include "harmonics/station_database.h"
 #include "locations/place_search.h"
 #include "support/scratch_directory.h"
 
@@ -106,6 +107,44 @@ TEST_F(PlacesCommand, JsonNamesEachPlaceAsPlaceTakesIt) {
   EXPECT_TRUE(empty["near"].is_null());
 }
 
+// With --stations the database's height stations are listed among the places by the
+// same rules, nearest first with --near, and what each entry gives as --station chooses
+// that very station.
+TEST_F(PlacesCommand, StationsAreListedWithThePlaces) {
+  if (harmonics::DefaultDatabasePath().empty()) GTEST_SKIP() << "no harmonics database installed";
+  const Outcome mystic = RunMain({"places", "mystic", "--stations"});
+  ASSERT_EQ(mystic.status, 0) << mystic.err;
+  EXPECT_TRUE(mystic.out.starts_with(std::string(kOldMystic) + kNoank)) << mystic.out;
+  EXPECT_NE(mystic.out.find("  West Mystic, Mystic River, Long Island Sound, Connecticut "
+                            "[reference station 8460751]\n"),
+            std::string::npos)
+      << mystic.out;
+  EXPECT_EQ(mystic.out.find("[current station"), std::string::npos);
+
+  const Outcome near =
+      RunMain({"places", "boston", "--stations", "--near", "42.35,-71.05", "--json"});
+  ASSERT_EQ(near.status, 0) << near.err;
+  const nlohmann::json places = nlohmann::json::parse(near.out)["places"];
+  ASSERT_GE(places.size(), 5u);
+  EXPECT_EQ(places[0]["name"], "Boston, Boston Harbor, Massachusetts");
+  EXPECT_EQ(places[0]["station"], "8443970");
+  EXPECT_EQ(places[0]["source"], "reference station");
+  int subordinates = 0;
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    SCOPED_TRACE(places[i].dump());
+    if (i > 0) {
+      EXPECT_GE(places[i]["distanceKm"], places[i - 1]["distanceKm"]);
+    }
+    subordinates += places[i]["source"] == "subordinate station";
+    if (i >= 5) continue;
+    const Outcome chosen = RunMain({"report", "--date", "2026-07-04", "--json", "--station",
+                                    places[i]["station"].get<std::string>()});
+    ASSERT_EQ(chosen.status, 0) << chosen.err;
+    EXPECT_EQ(nlohmann::json::parse(chosen.out)["place"], places[i]["name"]);
+  }
+  EXPECT_GT(subordinates, 0);
+}
+
 TEST_F(PlacesCommand, BadNearAndStationsAreOneLineUsageErrors) {
   const std::string kNearError =
       "solunex places: --near: expected LAT,LON in decimal degrees (north and east positive, "
@@ -117,10 +156,13 @@ TEST_F(PlacesCommand, BadNearAndStationsAreOneLineUsageErrors) {
     EXPECT_EQ(outcome.err, kNearError + near + "'\n") << near;
     EXPECT_EQ(outcome.out, "") << near;
   }
-  const Outcome stations = RunMain({"places", "boston", "--stations"});
+  const Outcome stations =
+      RunMain({"places", "boston", "--stations", "--harmonics", "missing.tcd"});
   EXPECT_EQ(stations.status, 2);
   EXPECT_EQ(stations.err,
-            "solunex places: --stations: the published tide stations are not available yet\n");
+            "solunex places: --stations: no tide station database at missing.tcd: install the "
+            "Debian package xtide-data\n");
+  EXPECT_EQ(stations.out, "");
 }
 
 TEST_F(PlacesCommand, UnknownPlaceSuggestsUpToFiveBestFirst) {

@@ -2,34 +2,27 @@
 // a damaged or missing file refused with one line before the library reads it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "harmonics/installed_database.h"
 #include "harmonics/station_database.h"
 #include "harmonics/station_tide.h"
 
 namespace solunex::harmonics {
 namespace {
 
-namespace fs = std::filesystem;
+constexpr std::string_view kHeaderEndMark = "[END OF ASCII HEADER DATA]";
 
 const Station* FindById(const StationCatalogue& catalogue, const std::string& id) {
   for (const Station& station : catalogue.stations)
     if (station.noaaId == id && station.kind == StationKind::kReference) return &station;
   return nullptr;
 }
-
-class InstalledDatabase : public ::testing::Test {
- protected:
-  void SetUp() override {
-    path_ = DefaultDatabasePath();
-    if (path_.empty()) GTEST_SKIP() << "no harmonics database installed";
-  }
-  std::string path_;
-};
 
 // Boston as the national tables publish it: position, zone, datum, M2 (4.59 ft, Greenwich
 // epoch 109.4 degrees) and MLLW below mean level by 5.21 ft.
@@ -88,32 +81,119 @@ TEST_F(InstalledDatabase, KindsAndReferencesAreConsistent) {
 // Copies of the file cut short at several lengths, and one with its header's end
 // mark gone: each refused as damaged with one line, never read by the library.
 TEST_F(InstalledDatabase, RefusesTruncatedAndDamagedCopies) {
-  std::ifstream in(path_, std::ios::binary);
-  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)),
-                                std::istreambuf_iterator<char>());
+  std::vector<char> bytes = Bytes();
   ASSERT_GT(bytes.size(), 10000u);
-  const fs::path copy = fs::temp_directory_path() / "solunex_damaged_harmonics.tcd";
   const std::vector<std::size_t> lengths = {0, 100, 4096, bytes.size() / 2, bytes.size() - 1};
   for (const std::size_t length : lengths) {
-    {
-      std::ofstream out(copy, std::ios::binary | std::ios::trunc);
-      out.write(bytes.data(), static_cast<std::streamsize>(length));
-    }
-    const LoadResult loaded = LoadStationCatalogue(copy.string());
+    WriteCopy(bytes, length);
+    const LoadResult loaded = LoadStationCatalogue(copy_);
     EXPECT_EQ(loaded.status, LoadStatus::kDamaged) << length;
     EXPECT_NE(loaded.error.find("damaged"), std::string::npos) << loaded.error;
     EXPECT_EQ(loaded.error.find('\n'), std::string::npos);
     EXPECT_TRUE(loaded.catalogue.stations.empty());
   }
-  std::string header(bytes.begin(), bytes.begin() + 4096);
-  header.replace(header.find("[END OF ASCII HEADER DATA]"), 5, "[XXX ");
-  {
-    std::ofstream out(copy, std::ios::binary | std::ios::trunc);
-    out.write(header.data(), static_cast<std::streamsize>(header.size()));
-    out.write(bytes.data() + 4096, static_cast<std::streamsize>(bytes.size() - 4096));
+  const auto mark = std::search(bytes.begin(), bytes.begin() + 4096,
+                                kHeaderEndMark.begin(), kHeaderEndMark.end());
+  ASSERT_NE(mark, bytes.begin() + 4096);
+  std::copy_n("[XXX ", 5, mark);
+  WriteCopy(bytes, bytes.size());
+  EXPECT_EQ(LoadStationCatalogue(copy_).status, LoadStatus::kDamaged);
+}
+
+// Copies of the right size whose records are overwritten with garbage, in runs at
+// several places and over the whole second half: the header check passes, so the
+// library reads them in its child. Each load either reads the copy or refuses it with
+// one line naming it; this process never fails with the library.
+TEST_F(InstalledDatabase, RecordsOverwrittenWithGarbageAreReadOrRefused) {
+  const std::vector<char> original = Bytes();
+  struct Run {
+    double from;  // fraction of the file
+    std::size_t length;
+  };
+  const Run runs[] = {{0.3, 64},  {0.5, 4096}, {0.7, 200}, {0.9, 20000},
+                      {0.99, 500}, {0.5, original.size() / 2}};
+  std::uint32_t noise = 12345;
+  int refused = 0;
+  for (const Run& run : runs) {
+    std::vector<char> bytes = original;
+    const auto from = static_cast<std::size_t>(run.from * static_cast<double>(bytes.size()));
+    for (std::size_t i = from; i < std::min(bytes.size(), from + run.length); ++i) {
+      noise = noise * 1664525u + 1013904223u;
+      bytes[i] = static_cast<char>(noise >> 24);
+    }
+    WriteCopy(bytes, bytes.size());
+    const LoadResult index = LoadStationIndex(copy_);
+    const StationsResult chosen = LoadStations(copy_, {0, 1000, 5000});
+    for (const auto& [status, error] : {std::pair{index.status, index.error},
+                                        std::pair{chosen.status, chosen.error}}) {
+      if (status == LoadStatus::kDamaged) {
+        ++refused;
+        EXPECT_NE(error.find(copy_), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+      } else {
+        EXPECT_EQ(status, LoadStatus::kLoaded) << run.from;
+      }
+    }
   }
-  EXPECT_EQ(LoadStationCatalogue(copy.string()).status, LoadStatus::kDamaged);
-  fs::remove(copy);
+  EXPECT_GT(refused, 0);
+}
+
+// The index is the catalogue without constituents, station for station.
+TEST_F(InstalledDatabase, IndexIsTheCatalogueWithoutConstituents) {
+  const LoadResult catalogue = LoadStationCatalogue(path_);
+  const LoadResult index = LoadStationIndex(path_);
+  ASSERT_EQ(catalogue.status, LoadStatus::kLoaded) << catalogue.error;
+  ASSERT_EQ(index.status, LoadStatus::kLoaded) << index.error;
+  ASSERT_EQ(index.catalogue.stations.size(), catalogue.catalogue.stations.size());
+  std::size_t withConstituents = 0;
+  for (std::size_t i = 0; i < index.catalogue.stations.size(); ++i) {
+    Station stripped = catalogue.catalogue.stations[i];
+    withConstituents += !stripped.constituents.empty();
+    stripped.constituents.clear();
+    EXPECT_EQ(index.catalogue.stations[i], stripped) << stripped.name;
+  }
+  EXPECT_GT(withConstituents, 1000u);
+}
+
+// Chosen records, in the order asked (a repeat included), as the catalogue has them: a
+// reference, a subordinate with its reference, a subordinate whose reference is not a
+// reference station (marked -1), and a current station.
+TEST_F(InstalledDatabase, ChosenStationsAreTheCataloguesOwn) {
+  const LoadResult catalogue = LoadStationCatalogue(path_);
+  ASSERT_EQ(catalogue.status, LoadStatus::kLoaded) << catalogue.error;
+  const std::vector<Station>& all = catalogue.catalogue.stations;
+  const Station* boston = FindById(catalogue.catalogue, "8443970");
+  ASSERT_NE(boston, nullptr);
+  std::vector<int> chosen = {static_cast<int>(boston - all.data())};
+  auto firstWhere = [&all](auto wanted) {
+    const auto found = std::find_if(all.begin(), all.end(), wanted);
+    return found == all.end() ? -1 : static_cast<int>(found - all.begin());
+  };
+  chosen.push_back(firstWhere([](const Station& s) { return s.offsets && s.offsets->reference >= 0; }));
+  chosen.push_back(firstWhere([](const Station& s) { return s.offsets && s.offsets->reference < 0; }));
+  chosen.push_back(firstWhere([](const Station& s) { return s.kind == StationKind::kCurrent; }));
+  chosen.push_back(chosen.front());
+  chosen.erase(std::remove(chosen.begin(), chosen.end(), -1), chosen.end());
+  ASSERT_GE(chosen.size(), 4u);
+  const StationsResult loaded = LoadStations(path_, chosen);
+  ASSERT_EQ(loaded.status, LoadStatus::kLoaded) << loaded.error;
+  ASSERT_EQ(loaded.stations.size(), chosen.size());
+  for (std::size_t i = 0; i < chosen.size(); ++i)
+    EXPECT_EQ(loaded.stations[i], all[static_cast<std::size_t>(chosen[i])]) << chosen[i];
+}
+
+TEST_F(InstalledDatabase, IndicesOutsideTheRecordsAreRefused) {
+  const int count = static_cast<int>(LoadStationIndex(path_).catalogue.stations.size());
+  ASSERT_GT(count, 0);
+  for (const int index : {-1, count, count + 1000}) {
+    const StationsResult loaded = LoadStations(path_, {0, index});
+    EXPECT_EQ(loaded.status, LoadStatus::kDamaged) << index;
+    EXPECT_EQ(loaded.error, "no record " + std::to_string(index) + " in " + path_);
+    EXPECT_TRUE(loaded.stations.empty());
+  }
+  const StationsResult none = LoadStations(path_, {});
+  EXPECT_EQ(none.status, LoadStatus::kLoaded);
+  EXPECT_TRUE(none.stations.empty());
 }
 
 TEST(StationDatabase, MissingFileNamesThePackage) {

@@ -46,8 +46,8 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
      {"core", "platform", "ui", "astronomy", "tides", "predict", "printing", "calendar",
       "locations", "chart"}},
     {"cli",
-     {"core", "platform", "ui", "astronomy", "tides", "predict", "printing", "calendar",
-      "locations", "chart", "shell", "terminal", "window", "output"}},
+     {"core", "platform", "ui", "astronomy", "tides", "harmonics", "predict", "printing",
+      "calendar", "locations", "chart", "shell", "terminal", "window", "output"}},
     {"main", {"cli"}},
 };
 

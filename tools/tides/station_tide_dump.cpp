@@ -1,6 +1,6 @@
-// What the cross-check of database stations compares: for one reference station (by
-// NOAA id) the database's constituents and the tide engine's heights of every 6 minutes
-// of a year in universal time, as JSON. Built with the benchmarks; see
+// What the cross-check of database stations compares: for one station (by NOAA id) the
+// database's constituents (a subordinate station's: its reference's, and its offsets)
+// and the tide engine's heights of every 6 minutes of a year in universal time, as JSON. Built with the benchmarks; see
 // station_cross_check.mjs beside it.
 //   station_tide_dump DATABASE.tcd NOAA-ID YEAR > station.json
 #include <cstdio>
@@ -13,6 +13,7 @@
 #include "harmonics/station_database.h"
 #include "harmonics/station_tide.h"
 #include "tides/chart_tide.h"
+#include "tides/subordinate_tide.h"
 
 namespace {
 
@@ -23,12 +24,16 @@ using namespace solunex;
 constexpr int kFirstDayColumn = 81;
 constexpr int kLastDayColumn = 320;
 
-const harmonics::Station* FindReference(const harmonics::StationCatalogue& catalogue,
-                                        const std::string& id) {
-  for (const harmonics::Station& station : catalogue.stations)
-    if (station.noaaId == id && station.kind == harmonics::StationKind::kReference)
-      return &station;
-  return nullptr;
+// The id's reference record, else its subordinate one whose reference is known.
+const harmonics::Station* FindStation(const harmonics::StationCatalogue& catalogue,
+                                      const std::string& id) {
+  const harmonics::Station* subordinate = nullptr;
+  for (const harmonics::Station& station : catalogue.stations) {
+    if (station.noaaId != id) continue;
+    if (station.kind == harmonics::StationKind::kReference) return &station;
+    if (station.offsets && station.offsets->reference >= 0) subordinate = &station;
+  }
+  return subordinate;
 }
 
 }  // namespace
@@ -43,16 +48,27 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", loaded.error.c_str());
     return 1;
   }
-  const harmonics::Station* station = FindReference(loaded.catalogue, argv[2]);
-  if (station == nullptr) {
-    std::fprintf(stderr, "no reference station %s\n", argv[2]);
+  const harmonics::Station* named = FindStation(loaded.catalogue, argv[2]);
+  if (named == nullptr) {
+    std::fprintf(stderr, "no height station %s\n", argv[2]);
     return 1;
   }
+  const harmonics::Station* station =
+      named->offsets ? &loaded.catalogue.stations[static_cast<std::size_t>(named->offsets->reference)]
+                     : named;
   const int year = std::atoi(argv[3]);
   const harmonics::StationConstants constants = harmonics::ConstantsOfStation(*station);
   std::printf("{\"name\": \"%s\", \"id\": \"%s\", \"datum\": \"%s\", \"datumOffsetFeet\": %.4f,\n",
-              station->name.c_str(), station->noaaId.c_str(), station->datum.c_str(),
+              named->name.c_str(), named->noaaId.c_str(), station->datum.c_str(),
               station->datumOffset);
+  if (named->offsets) {
+    const harmonics::SubordinateOffsets& o = *named->offsets;
+    std::printf(" \"reference\": \"%s\", \"offsets\": {\"highMinutes\": %.2f, \"lowMinutes\": "
+                "%.2f, \"highFactor\": %.4f, \"lowFactor\": %.4f, \"highAdd\": %.4f, "
+                "\"lowAdd\": %.4f},\n",
+                station->noaaId.c_str(), o.highTimeMinutes, o.lowTimeMinutes, o.highHeightFactor,
+                o.lowHeightFactor, o.highHeightAdd, o.lowHeightAdd);
+  }
   std::printf(" \"unusedAmplitudeFeet\": %.4f, \"usedAmplitudeFeet\": %.4f, \"unused\": [",
               constants.unusedAmplitude, constants.usedAmplitude);
   for (std::size_t i = 0; i < constants.unused.size(); ++i)
@@ -76,7 +92,10 @@ int main(int argc, char** argv) {
     for (int day = 1; day <= core::MonthLength(year, month); ++day) {
       selection.month = static_cast<std::int16_t>(month);
       selection.day = static_cast<std::int16_t>(day);
-      const tides::ChartTide tide = tides::PredictChartTide(selection);
+      const tides::ChartTide tide =
+          named->offsets ? tides::PredictSubordinateChartTide(
+                               selection, harmonics::CorrectionsOf(*named->offsets))
+                         : tides::PredictChartTide(selection);
       for (int k = kFirstDayColumn; k <= kLastDayColumn; ++k) {
         std::printf("%s%.4f", first ? "" : ",", tide.heights[static_cast<std::size_t>(k)]);
         first = false;

@@ -1,0 +1,32 @@
+#include "output/tide_station_note.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace solunex::output {
+
+std::string TideStationLine(const TideStationNote& note) {
+  std::string line = "Tide of " + note.name;
+  std::string source = note.id.empty() ? "" : "NOAA " + note.id;
+  if (!note.reference.empty()) source += (source.empty() ? "" : "; ") + ("subordinate to " + note.reference);
+  if (!source.empty()) line += " (" + source + ")";
+  if (note.distanceKm) {
+    char distance[32];
+    std::snprintf(distance, sizeof distance, ", %.1f km away", *note.distanceKm);
+    line += distance;
+  }
+  return line + ": feet above " + (note.datum.empty() ? "the station's datum" : note.datum);
+}
+
+nlohmann::ordered_json TideStationJson(const TideStationNote& note) {
+  nlohmann::ordered_json station;
+  station["name"] = note.name;
+  if (!note.id.empty()) station["id"] = note.id;
+  station["datum"] = note.datum;
+  if (!note.reference.empty()) station["reference"] = note.reference;
+  if (note.distanceKm) station["distanceKm"] = std::round(*note.distanceKm * 10.0) / 10.0;
+  station["line"] = TideStationLine(note);
+  return station;
+}
+
+}  // namespace solunex::output
