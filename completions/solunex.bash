@@ -50,7 +50,10 @@ _solunex() {
         --zone)
             COMPREPLY=($(compgen -W "America/New_York UTC" -- "$cur"))
             return ;;
-        --keys | --png | --print)
+        --tide)
+            COMPREPLY=($(compgen -W "nearest" -- "$cur"))
+            return ;;
+        --keys | --png | --print | --harmonics)
             compopt -o filenames
             COMPREPLY=($(compgen -f -- "$cur"))
             return ;;
@@ -59,11 +62,11 @@ _solunex() {
             COMPREPLY=($(compgen -d -- "$cur"))
             return ;;
         --keys-text | --now | --year | --lat | --lon | --name | --month | --days | --near | \
-            --model | --ics-alarm)
+            --model | --ics-alarm | --station)
             return ;;
     esac
 
-    local place="--place --lat --lon --zone --name"
+    local place="--place --station --lat --lon --zone --name --tide --harmonics"
     local words
     case $command in
         report) words="$place --date --year --json --help" ;;
@@ -71,7 +74,7 @@ _solunex() {
         calendar)
             words="$place --month --from --days --year --csv --json --ics --events --ics-alarm
                    --now --help" ;;
-        places) words="--near --stations --json --help" ;;
+        places) words="--near --stations --harmonics --json --help" ;;
         *)
             words="--headless --window --keys --keys-text --screens --png --screen --now --year
                    --help --version"

@@ -32,7 +32,9 @@ const char* const kHelpFooter =
     "profile is), TERM, NO_COLOR.\n"
     "Files: userpro.fil in the working directory when there is one, else\n"
     "$XDG_CONFIG_HOME/solunex/userpro.fil (default ~/.config/solunex/userpro.fil): the\n"
-    "place, printer and special places. More in solunex(1).";
+    "place, printer and special places; /usr/share/xtide/*.tcd: the tide stations\n"
+    "(--harmonics), their index kept in $XDG_CACHE_HOME/solunex (~/.cache/solunex).\n"
+    "More in solunex(1).";
 const char* const kDateHelp =
     "MM-DD of the prediction year, YYYY-MM-DD (sets the year), today or tomorrow";
 

@@ -70,7 +70,8 @@ TEST_F(PlaceCompletion, IsNoPartOfTheHelpWhoseFooterTellsStatusesEnvironmentAndF
   const Outcome help = RunMain({"--help"});
   EXPECT_EQ(help.status, 0);
   for (const char* word : {"Exit status:", "128+N", "TZ", "DISPLAY", "WAYLAND_DISPLAY",
-                           "XDG_CONFIG_HOME", "userpro.fil", "solunex(1)"})
+                           "XDG_CONFIG_HOME", "userpro.fil", ".tcd", "XDG_CACHE_HOME",
+                           "solunex(1)"})
     EXPECT_NE(help.out.find(word), std::string::npos) << word;
 }
 
