@@ -83,5 +83,9 @@ words=$(bash -c ". '$completion'; COMP_WORDS=(solunex ''); COMP_CWORD=1; _solune
     echo \"\${COMPREPLY[*]}\"")
 [ "$words" = "report chart calendar places" ] || fail "command completion gave: $words"
 
+if command -v zsh >/dev/null 2>&1; then
+    zsh -n "$root/share/zsh/vendor-completions/_solunex" || fail "the zsh completion does not parse"
+fi
+
 [ "$failures" -eq 0 ] && echo "the installed tree works"
 exit "$failures"
