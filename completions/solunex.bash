@@ -29,29 +29,28 @@ _solunex() {
         esac
     done
 
+    # The options' fixed values.
+    local values=
+    case $prev in
+        --screen) values="vga ega cga" ;;
+        --mode) values="0 1 2 3" ;;
+        --date | --from) values="today tomorrow" ;;
+        --zone) values="America/New_York UTC" ;;
+        --tide) values="nearest" ;;
+    esac
+    if [[ -n $values ]]; then
+        COMPREPLY=($(compgen -W "$values" -- "$cur"))
+        return
+    fi
+
     case $prev in
         --place)
             _solunex_places "$program" "$cur"
-            return ;;
-        --screen)
-            COMPREPLY=($(compgen -W "vga ega cga" -- "$cur"))
-            return ;;
-        --mode)
-            COMPREPLY=($(compgen -W "0 1 2 3" -- "$cur"))
-            return ;;
-        --date | --from)
-            COMPREPLY=($(compgen -W "today tomorrow" -- "$cur"))
             return ;;
         --events)
             local done=${cur%"${cur##*,}"}
             COMPREPLY=($(compgen -P "$done" -W "major minor best tide phase" -- "${cur##*,}"))
             compopt -o nospace
-            return ;;
-        --zone)
-            COMPREPLY=($(compgen -W "America/New_York UTC" -- "$cur"))
-            return ;;
-        --tide)
-            COMPREPLY=($(compgen -W "nearest" -- "$cur"))
             return ;;
         --keys | --png | --print | --harmonics)
             compopt -o filenames
