@@ -26,7 +26,7 @@ const char* const kVersion = "solunex " SOLUNEX_VERSION " (Connecticut, release 
 const char* const kHelpFooter =
     "Exit status: 0 success; 1 failure (profile, graphics, output, no place found, display\n"
     "lost); 2 usage error (bad option, place, date or key script; --window without a\n"
-    "display); 128+N ended by signal N.\n"
+    "display; a helper program missing); 128+N ended by signal N.\n"
     "Environment: TZ (time zone: America/New_York or a POSIX rule; default EST5EDT),\n"
     "DISPLAY and WAYLAND_DISPLAY (for --window), XDG_CONFIG_HOME and HOME (where the\n"
     "profile is), TERM, NO_COLOR.\n"

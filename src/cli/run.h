@@ -20,7 +20,7 @@ using WindowRunner = int (*)(const char* const* argv);
 int StartWindowProgram(const char* const* argv);
 // Starts the whole program (solunex-full: the terminal frontend and the iCalendar
 // writer), with the same command line; it returns only when that cannot be done (exit
-// status 1, with a one-line message).
+// status 2, with a one-line message).
 int StartWholeProgram(const char* const* argv);
 
 // The parts of the program whose libraries most runs never use. The program on the PATH
