@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs the build with DESTDIR into a scratch folder and checks the installed tree:
-# the files in their places, the program run from another directory with an empty HOME
+# the files in their places, the libraries the program on the PATH loads, the program run from another directory with an empty HOME
 # and no PATH to it (version, a report, the window program found from bin/, its one-line
 # message without a display), the manual page and the bash completion.
 # Arguments: the build folder, the project's version, and "yes" when the manual page is
@@ -29,6 +29,13 @@ done
 if [ "$man_expected" = yes ]; then
     [ -f "$root/share/man/man1/solunex.1" ] || fail "not installed: share/man/man1/solunex.1"
 fi
+
+# The program on the PATH loads none of the libraries its helper programs are for.
+for library in libncursesw libchafa libglib libical libicu libSDL2 libX11; do
+    ldd "$root/bin/solunex" | grep -q "$library" && fail "bin/solunex loads $library"
+done
+ldd "$root/libexec/solunex/solunex-full" | grep -q libncursesw ||
+    fail "solunex-full does not load libncursesw"
 
 mkdir "$scratch/home" "$scratch/work"
 # Runs the installed program in the work folder with an empty HOME and a PATH without it.
