@@ -138,7 +138,7 @@ ChartTide PredictSubordinateChartTide(const core::Selection& reference,
     }
     tide.heights[static_cast<std::size_t>(k)] = static_cast<float>(height);
   }
-  tide.turns = TurnsOfHeights(tide.heights);
+  tide.turns = TurnsOfHeights(tide.heights, TurnRule::kSkipStandWobbles);
   return tide;
 }
 

@@ -37,7 +37,8 @@ struct TurnCorrections {
 // are the corrected ones exactly and the curve rises or falls between them as the
 // reference does. Outside the corrected turns (only when the reference has fewer than
 // two turns in that time) the height is the reference's times the mean of the two
-// factors plus the mean of the two adds. The turns are then those of TurnsOfHeights.
+// factors plus the mean of the two adds. The turns are then those of TurnsOfHeights,
+// less stand wobbles (a database station's tide only comes this way).
 ChartTide PredictSubordinateChartTide(const core::Selection& reference,
                                       const TurnCorrections& corrections);
 

@@ -1,7 +1,10 @@
 // What the cross-check of database stations compares: for one station (by NOAA id) the
 // database's constituents (a subordinate station's: its reference's, and its offsets)
-// and the tide engine's heights of every 6 minutes of a year in universal time, as JSON. Built with the benchmarks; see
-// station_cross_check.mjs beside it.
+// and the tide engine's heights of every 6 minutes of a year in universal time, as JSON.
+// The engine's turns (stand wobbles skipped, as for a database station) are listed by
+// their sample. Heights are written to a float's full precision: rounded to 0.0001 ft, the two middle
+// samples of a turn can come out equal and the turn is lost. Built with the benchmarks;
+// see station_cross_check.mjs beside it.
 //   station_tide_dump DATABASE.tcd NOAA-ID YEAR > station.json
 #include <cstdio>
 #include <cstdlib>
@@ -69,6 +72,8 @@ int main(int argc, char** argv) {
                 station->noaaId.c_str(), o.highTimeMinutes, o.lowTimeMinutes, o.highHeightFactor,
                 o.lowHeightFactor, o.highHeightAdd, o.lowHeightAdd);
   }
+  // The engine holds the mean level in tenths of a foot.
+  std::printf(" \"engineMeanLevelFeet\": %.1f,\n", constants.constants.meanSeaLevel / 10.0);
   std::printf(" \"unusedAmplitudeFeet\": %.4f, \"usedAmplitudeFeet\": %.4f, \"unused\": [",
               constants.unusedAmplitude, constants.usedAmplitude);
   for (std::size_t i = 0; i < constants.unused.size(); ++i)
@@ -88,6 +93,8 @@ int main(int argc, char** argv) {
   selection.tideConstants = &constants.constants;
   selection.tideTimeOffset = 0;
   bool first = true;
+  std::string turns;  // [sample, 1 for high] of the engine's turns within each day
+  int dayIndex = 0;
   for (int month = 0; month < 12; ++month) {
     for (int day = 1; day <= core::MonthLength(year, month); ++day) {
       selection.month = static_cast<std::int16_t>(month);
@@ -95,13 +102,21 @@ int main(int argc, char** argv) {
       const tides::ChartTide tide =
           named->offsets ? tides::PredictSubordinateChartTide(
                                selection, harmonics::CorrectionsOf(*named->offsets))
-                         : tides::PredictChartTide(selection);
+                         : tides::PredictChartTide(selection, tides::TurnRule::kSkipStandWobbles);
       for (int k = kFirstDayColumn; k <= kLastDayColumn; ++k) {
-        std::printf("%s%.4f", first ? "" : ",", tide.heights[static_cast<std::size_t>(k)]);
+        std::printf("%s%.9g", first ? "" : ",", tide.heights[static_cast<std::size_t>(k)]);
         first = false;
       }
+      for (const tides::TideTurn& turn : tide.turns) {
+        if (turn.column < kFirstDayColumn || turn.column > kLastDayColumn) continue;
+        turns += (turns.empty() ? "[" : ",[") +
+                 std::to_string(dayIndex * (kLastDayColumn - kFirstDayColumn + 1) + turn.column -
+                                kFirstDayColumn) +
+                 (turn.high ? ",1]" : ",0]");
+      }
+      ++dayIndex;
     }
   }
-  std::printf("]}\n");
+  std::printf("],\n \"turns\": [%s]}\n", turns.c_str());
   return 0;
 }
