@@ -1,8 +1,5 @@
 #include "cli/chosen_place.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "cli/place_lookup.h"
 #include "cli/station_place.h"
 #include "core/location_database.h"
@@ -11,25 +8,10 @@
 #include "locations/place_of_selection.h"
 #include "output/coordinate_argument.h"
 #include "output/message_text.h"
+#include "output/place_resolver.h"
 #include "platform/clock.h"
 
 namespace solunex::cli {
-namespace {
-
-// "41.3554 N 71.9659 W": the decimal degrees to four places, trailing zeros dropped.
-std::string CoordinateName(double latitude, double longitude) {
-  const auto part = [](double degrees, char positive, char negative) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.4f", std::abs(degrees));
-    std::string shown = text;
-    while (shown.back() == '0') shown.pop_back();
-    if (shown.back() == '.') shown.pop_back();
-    return shown + ' ' + (degrees < 0 ? negative : positive);
-  };
-  return part(latitude, 'N', 'S') + ' ' + part(longitude, 'E', 'W');
-}
-
-}  // namespace
 
 bool ZoneOfName(const std::string& name, platform::TimeZone& zone, std::string& error) {
   zone = platform::ParseTimeZone(name.c_str());
@@ -43,7 +25,7 @@ std::string OutsideStateNotice(double latitude, double longitude) {
   if (locations::InsideStateBounds(predict::PackedOfDegrees(latitude),
                                    predict::PackedOfDegrees(-longitude)))
     return "";
-  return CoordinateName(latitude, longitude) + " lies outside " + core::StateName() +
+  return output::CoordinateName(latitude, longitude) + " lies outside " + core::StateName() +
          ": the season and species tables are " + core::StateName() + "'s";
 }
 
@@ -73,7 +55,7 @@ bool ChooseFreePlace(const FreePlaceOptions& options, ChosenPlace& chosen, std::
   platform::TimeZone zone = platform::CurrentTimeZone();
   if (options.zone && !ZoneOfName(*options.zone, zone, error)) return false;
   chosen = ChosenPlace{};
-  const std::string coordinates = CoordinateName(*latitude, *longitude);
+  const std::string coordinates = output::CoordinateName(*latitude, *longitude);
   chosen.place.name = options.name && !options.name->empty() ? *options.name : coordinates;
   chosen.place.latitude = *latitude;
   chosen.place.longitude = *longitude;

@@ -10,6 +10,7 @@
 #include "locations/profile.h"
 #include "locations/resolve.h"
 #include "output/message_text.h"
+#include "output/place_resolver.h"
 
 namespace solunex::cli {
 namespace {
@@ -26,31 +27,7 @@ void Select(int region, int area, int place) {
 
 using locations::PlaceEntry;
 
-enum class Match { kNone, kBeginning, kWhole };
-
-Match Compare(std::string_view typed, std::string_view name) {
-  if (typed.size() > name.size()) return Match::kNone;
-  for (std::size_t i = 0; i < typed.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(typed[i])) !=
-        std::tolower(static_cast<unsigned char>(name[i])))
-      return Match::kNone;
-  return typed.size() == name.size() ? Match::kWhole : Match::kBeginning;
-}
-
-// How the typed text names a place: as the name alone, or as the name and the area
-// split at any ", " (station names hold one too); the best of the readings.
-Match MatchOf(std::string_view text, const PlaceEntry& place) {
-  Match best = Compare(text, place.name);
-  for (std::size_t comma = text.find(", "); comma != std::string_view::npos; comma = text.find(", ", comma + 1)) {
-    const Match name = Compare(text.substr(0, comma), place.name);
-    const Match area = Compare(text.substr(comma + 2), place.areaName);
-    if (name == Match::kNone || area == Match::kNone) continue;
-    const Match both =
-        name == Match::kWhole && area == Match::kWhole ? Match::kWhole : Match::kBeginning;
-    if (both > best) best = both;
-  }
-  return best;
-}
+using Match = output::NameMatch;
 
 // A place as a listing names it; a special place's name is the user's text, escaped.
 std::string Listed(const PlaceEntry& place) {
@@ -104,7 +81,7 @@ bool SelectPlace(std::string_view text, std::string& error) {
   std::vector<PlaceEntry> whole, beginning;
   if (!text.empty())
     for (const PlaceEntry& place : places) {
-      const Match match = MatchOf(text, place);
+      const Match match = output::MatchOfPlaceText(text, place.name, place.areaName);
       if (match == Match::kWhole) whole.push_back(place);
       if (match == Match::kBeginning) beginning.push_back(place);
     }

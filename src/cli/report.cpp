@@ -5,9 +5,7 @@
 #include "cli/standard_output.h"
 #include "core/selection.h"
 #include "locations/place_of_selection.h"
-#include "output/report_document.h"
-#include "output/report_prediction.h"
-#include "predict/calendar.h"
+#include "output/report_of_date.h"
 
 namespace solunex::cli {
 namespace {
@@ -17,23 +15,11 @@ constexpr int kUsageError = 2;
 }  // namespace
 
 std::string FormatReport(const ChosenPlace& chosen, bool json) {
-  const predict::Place& place = chosen.place;
-  const predict::Prediction prediction =
-      predict::Predict(place, locations::DateOfSelection(core::TheSelection()),
-                       predict::DefaultPlotMode(place), output::kReportScreen);
-  // The chosen day's calendar row; its plot mode is the report's for an inland place, so
-  // the prediction serves both there.
-  const predict::CalendarDay chosenDay = predict::CalendarDayOf(
-      place, prediction.mode == predict::CalendarPlotMode(place)
-                 ? prediction
-                 : predict::Predict(place, prediction.date, predict::CalendarPlotMode(place),
-                                    predict::kCalendarScreen));
-  const double zoneHours = chosen.tableZoneHours.value_or(
-      -place.zone->StandardOffsetSeconds(prediction.chartStart) / 3600.0);
-  const output::ReportInput input{place,      chosen.state, zoneHours, chosen.notice,
-                                  prediction, chosenDay,
-                                  chosen.tideStation ? &*chosen.tideStation : nullptr};
-  return json ? output::ReportJson(input) : output::ReportText(input);
+  return output::ReportOfDate(
+      chosen.place, locations::DateOfSelection(core::TheSelection()),
+      {chosen.state, chosen.tableZoneHours, chosen.notice,
+       chosen.tideStation ? &*chosen.tideStation : nullptr},
+      json ? output::ReportForm::kJson : output::ReportForm::kText);
 }
 
 std::string FormatReport(bool json) {

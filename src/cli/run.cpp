@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "cli/date_argument.h"
@@ -107,6 +108,7 @@ int Run(const Options& options, const ProgramParts& parts, const char* const* ar
 }
 
 int Main(int argc, const char* const* argv, const ProgramParts& parts) {
+  if (argc > 1 && std::string_view(argv[1]) == "serve") return StartServeProgram(argv);
   const ParseResult parsed = ParseOptions(argc, argv);
   if (parsed.exit) return parsed.exitStatus;
   return Run(parsed.options, parts, argv);

@@ -38,6 +38,11 @@ struct ProgramParts {
 // (cli/whole/whole_parts.cpp; tests link it).
 ProgramParts WholeProgramParts();
 
+// `solunex serve ...`: starts the web server program that sits beside this one with the
+// arguments after "serve" (argv[1]); it returns only when that cannot be done (exit
+// status 2, with a one-line message).
+int StartServeProgram(const char* const* argv);
+
 // Runs what the options ask for; argv is the command line they came from.
 int Run(const Options& options, const ProgramParts& parts, const char* const* argv);
 // The whole command line: options, then the run.

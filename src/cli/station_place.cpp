@@ -155,6 +155,7 @@ bool AddStationTide(const std::string& path, const std::vector<Station>& index,
       chosen.stationConstants.get(),
       harmonics::UniversalTimeOffset(chosen.place.zone->StandardOffsetSeconds(kOffsetInstant)),
       100};
+  chosen.place.tide->turns = tides::TurnRule::kSkipStandWobbles;
   if (station.offsets) chosen.place.tide->corrections = harmonics::CorrectionsOf(*station.offsets);
   chosen.tideStation = output::TideStationNote{
       station.name, station.noaaId, reference.datum,

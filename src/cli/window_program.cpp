@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "cli/run.h"
 
@@ -13,10 +15,11 @@ namespace {
 
 constexpr int kCannotStart = 2;
 // The programs built beside this one and installed in a folder of their own; only they
-// link the window library, the terminal frontend and the iCalendar writer, whose many
-// shared libraries would slow every other start of the program.
+// link the window library, the terminal frontend, the iCalendar writer and the HTTP
+// library, whose many shared libraries would slow every other start of the program.
 constexpr const char* kWindowProgram = "solunex-window";
 constexpr const char* kWholeProgram = "solunex-full";
+constexpr const char* kServeProgram = "solunex-serve";
 // Where they are installed, from the folder this program is installed in.
 constexpr const char* kInstalledFromHere = SOLUNEX_HELPERS_FROM_BIN;
 
@@ -51,6 +54,14 @@ int StartWindowProgram(const char* const* argv) {
 
 int StartWholeProgram(const char* const* argv) {
   return StartHelperProgram(kWholeProgram, "this run", argv);
+}
+
+int StartServeProgram(const char* const* argv) {
+  // The server's own command line: its name, then what follows "serve".
+  std::vector<const char*> arguments = {argv[0]};
+  for (const char* const* rest = argv + 2; *rest != nullptr; ++rest) arguments.push_back(*rest);
+  arguments.push_back(nullptr);
+  return StartHelperProgram(kServeProgram, "serve", arguments.data());
 }
 
 }  // namespace solunex::cli

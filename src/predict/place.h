@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/location_database.h"
+#include "tides/chart_tide.h"
 #include "tides/subordinate_tide.h"
 
 namespace solunex::predict {
@@ -37,6 +38,9 @@ struct TideSource {
   std::int16_t timeOffset = 0;
   std::int16_t heightPercent = 100;
   std::optional<tides::TurnCorrections> corrections = std::nullopt;
+  // Which turns are the tide's high and low waters: every one for a built-in place,
+  // without the stand wobbles for a database station (a subordinate's always so).
+  tides::TurnRule turns = tides::TurnRule::kEveryTurn;
   bool operator==(const TideSource&) const = default;
 };
 

@@ -183,7 +183,7 @@ Prediction Complete(const Place& place, CivilDate date, PlotMode mode, ScreenCla
   if (IsTideStation(place))
     p.tide = place.tide->corrections
                  ? tides::PredictSubordinateChartTide(record, *place.tide->corrections)
-                 : tides::PredictChartTide(record);
+                 : tides::PredictChartTide(record, place.tide->turns);
   p.scale = VerticalScaleFor(mode, IsTideStation(place) ? &*place.tide : nullptr, screen);
 
   SweepInputs inputs;

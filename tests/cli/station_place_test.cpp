@@ -134,6 +134,24 @@ TEST_F(StationPlace, HighAndLowWatersAreTheIndependentPredictors) {
   }
 }
 
+// On a flat stand (Galveston Pier 21, 1 July 2026, where the tide hangs near 1.2 ft from
+// 08:00 to 13:00) a database station's high and low waters are the real turns: they
+// alternate, and no neighbouring two lie within the stand wobbles' 0.01 ft (the engine's
+// every-turn rule gave four turns within two hours there).
+TEST_F(StationPlace, AFlatStandGivesNoWobblesAsTurns) {
+  const nlohmann::json report = JsonReport("8771450", "2026-07-01");
+  ASSERT_FALSE(report.is_null());
+  const nlohmann::json& turns = report["tide"]["turns"];
+  ASSERT_GE(turns.size(), 4u);
+  for (std::size_t i = 1; i < turns.size(); ++i) {
+    SCOPED_TRACE(turns[i].dump());
+    EXPECT_NE(turns[i]["kind"], turns[i - 1]["kind"]);
+    EXPECT_GE(std::abs(turns[i]["heightFeet"].get<double>() -
+                       turns[i - 1]["heightFeet"].get<double>()),
+              0.01);
+  }
+}
+
 // The forms that name Boston: its id, its first word in either case, its whole name in
 // either case. Each is the same place in Boston's own zone.
 TEST_F(StationPlace, NamesAndIdFindTheSameStation) {

@@ -48,7 +48,10 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"cli",
      {"core", "platform", "ui", "astronomy", "tides", "harmonics", "predict", "printing",
       "calendar", "locations", "chart", "shell", "terminal", "window", "output"}},
-    {"main", {"cli"}},
+    // The web server draws the chart's picture as the chart command does, and ranks
+    // place suggestions by the name search's rule: it stands beside cli, above both.
+    {"web", {"core", "platform", "predict", "locations", "chart", "output", "harmonics"}},
+    {"main", {"cli", "web"}},
 };
 
 // The outside libraries and the one folder (a prefix of src/) that may include each.
@@ -63,6 +66,7 @@ const std::vector<LibraryHome>& LibraryHomes() {
       {std::regex(R"(^png\.h)"), "platform/png/"},
       {std::regex(R"(^libical/)"), "output/calendar_ics"},
       {std::regex(R"(^tcd\.h)"), "harmonics/station_database"},
+      {std::regex(R"(^httplib\.h)"), "web/"},
   };
   return homes;
 }
@@ -185,6 +189,14 @@ TEST(IncludeDirection, TheRulesCatchWrongIncludes) {
       {{"platform/terminal/sixel.cpp", 1, "", "chafa.h", false}, false},
       {{"cli/run.cpp", 1, "", "platform/window/window_frontend.h", true}, false},
       {{"locations/picker.cpp", 1, "", "picker.h", true}, false},
+      {{"web/chart_image.cpp", 1, "", "chart/chart.h", true}, false},
+      {{"web/service.cpp", 1, "", "output/calendar_ics.h", true}, false},
+      {{"web/service.cpp", 1, "", "cli/options.h", true}, true},
+      {{"web/service.cpp", 1, "", "shell/shell.h", true}, true},
+      {{"cli/run.cpp", 1, "", "web/service.h", true}, true},
+      {{"output/place_resolver.cpp", 1, "", "web/html.h", true}, true},
+      {{"cli/run.cpp", 1, "", "httplib.h", false}, true},
+      {{"web/http_server.cpp", 1, "", "httplib.h", false}, false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(Offence(c.include) != "", c.offends)

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <numeric>
 #include <system_error>
@@ -100,33 +101,42 @@ bool Encode(std::FILE* file, int width, int height, png_bytepp rows, png_const_c
   return true;
 }
 
-}  // namespace
+// The framebuffer's rows packed two pixels a byte (the left one in the high half), the
+// row pointers into them and the PC palette, as Encode takes them.
+struct PackedPicture {
+  std::vector<png_byte> packed;
+  std::vector<png_bytep> rows;
+  std::array<png_color, graphics::kPaletteSize> palette;
+};
 
-bool WritePng(const graphics::Framebuffer& framebuffer, const std::filesystem::path& path,
-              std::string& error) {
+void Pack(const graphics::Framebuffer& framebuffer, PackedPicture& picture) {
   const int width = framebuffer.width;
   const int height = framebuffer.height;
   assert(width > 0 && width <= graphics::kFramebufferWidth && width % 2 == 0);
   assert(height > 0 && height <= graphics::kFramebufferHeight);
-
-  // Two pixels a byte, the left one in the high half.
   const std::size_t rowBytes = static_cast<std::size_t>(width) / 2;
-  std::vector<png_byte> packed(rowBytes * static_cast<std::size_t>(height));
-  std::vector<png_bytep> rows(static_cast<std::size_t>(height));
+  picture.packed.resize(rowBytes * static_cast<std::size_t>(height));
+  picture.rows.resize(static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y) {
-    png_bytep row = &packed[static_cast<std::size_t>(y) * rowBytes];
-    rows[static_cast<std::size_t>(y)] = row;
+    png_bytep row = &picture.packed[static_cast<std::size_t>(y) * rowBytes];
+    picture.rows[static_cast<std::size_t>(y)] = row;
     const std::uint8_t* pixels =
         &framebuffer.pixels[static_cast<std::size_t>(y) * graphics::kFramebufferWidth];
     for (std::size_t i = 0; i < rowBytes; ++i)
       row[i] = static_cast<png_byte>(((pixels[2 * i] & 0x0F) << 4) | (pixels[2 * i + 1] & 0x0F));
   }
-  std::array<png_color, graphics::kPaletteSize> palette;
   for (int i = 0; i < graphics::kPaletteSize; ++i) {
     const graphics::Rgb& rgb = graphics::kPcPalette[static_cast<std::size_t>(i)];
-    palette[static_cast<std::size_t>(i)] = {rgb.red, rgb.green, rgb.blue};
+    picture.palette[static_cast<std::size_t>(i)] = {rgb.red, rgb.green, rgb.blue};
   }
+}
 
+}  // namespace
+
+bool WritePng(const graphics::Framebuffer& framebuffer, const std::filesystem::path& path,
+              std::string& error) {
+  PackedPicture picture;
+  Pack(framebuffer, picture);
   const std::string name = path.string();
   std::FILE* file = std::fopen(name.c_str(), "wb");
   if (file == nullptr) {
@@ -134,7 +144,8 @@ bool WritePng(const graphics::Framebuffer& framebuffer, const std::filesystem::p
     return false;
   }
   ErrorText failure;
-  const bool encoded = Encode(file, width, height, rows.data(), palette.data(), failure);
+  const bool encoded = Encode(file, framebuffer.width, framebuffer.height, picture.rows.data(),
+                              picture.palette.data(), failure);
   const bool written = std::ferror(file) == 0;
   const bool closed = std::fclose(file) == 0;
   if (encoded && written && closed) return true;
@@ -144,6 +155,28 @@ bool WritePng(const graphics::Framebuffer& framebuffer, const std::filesystem::p
   // Only a half-written file goes; a device keeps its name.
   std::error_code ignored;
   if (std::filesystem::is_regular_file(path, ignored)) std::filesystem::remove(path, ignored);
+  return false;
+}
+
+bool EncodePng(const graphics::Framebuffer& framebuffer, std::string& bytes, std::string& error) {
+  PackedPicture picture;
+  Pack(framebuffer, picture);
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  std::FILE* memory = ::open_memstream(&buffer, &size);
+  if (memory == nullptr) {
+    error = std::string("cannot encode PNG: ") + std::strerror(errno);
+    return false;
+  }
+  ErrorText failure;
+  const bool encoded = Encode(memory, framebuffer.width, framebuffer.height, picture.rows.data(),
+                              picture.palette.data(), failure);
+  const bool closed = std::fclose(memory) == 0;
+  if (encoded && closed) bytes.assign(buffer, size);
+  std::free(buffer);
+  if (encoded && closed) return true;
+  error = "cannot encode PNG: " +
+          (failure.text[0] != '\0' ? std::string(failure.text.data()) : "out of memory");
   return false;
 }
 

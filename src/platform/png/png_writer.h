@@ -20,4 +20,8 @@ namespace solunex::platform::png {
 bool WritePng(const graphics::Framebuffer& framebuffer, const std::filesystem::path& path,
               std::string& error);
 
+// The same PNG file's bytes, in memory (nothing is written anywhere): true with bytes
+// set; false with a one-line error ("cannot encode PNG: out of memory").
+bool EncodePng(const graphics::Framebuffer& framebuffer, std::string& bytes, std::string& error);
+
 }  // namespace solunex::platform::png
