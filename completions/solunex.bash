@@ -25,7 +25,7 @@ _solunex() {
     local program=${COMP_WORDS[0]} command= word
     for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
         case $word in
-            report | chart | calendar | places) command=$word && break ;;
+            report | chart | calendar | places | serve) command=$word && break ;;
         esac
     done
 
@@ -61,7 +61,7 @@ _solunex() {
             COMPREPLY=($(compgen -d -- "$cur"))
             return ;;
         --keys-text | --now | --year | --lat | --lon | --name | --month | --days | --near | \
-            --model | --ics-alarm | --station)
+            --model | --ics-alarm | --station | --listen | --threads)
             return ;;
     esac
 
@@ -74,10 +74,11 @@ _solunex() {
             words="$place --month --from --days --year --csv --json --ics --events --ics-alarm
                    --now --help" ;;
         places) words="--near --stations --harmonics --json --help" ;;
+        serve) words="--listen --threads --special-places --help --version" ;;
         *)
             words="--headless --window --keys --keys-text --screens --png --screen --now --year
                    --help --version"
-            [[ $cur != -* ]] && words="report chart calendar places" ;;
+            [[ $cur != -* ]] && words="report chart calendar places serve" ;;
     esac
     COMPREPLY=($(compgen -W "$words" -- "$cur"))
 }

@@ -17,13 +17,14 @@ DESTDIR="$scratch/stage" cmake --install "$build" --prefix /usr >"$scratch/insta
 root=$scratch/stage/usr
 
 for file in bin/solunex libexec/solunex/solunex-full libexec/solunex/solunex-window \
+    libexec/solunex/solunex-serve \
     share/doc/solunex/README.md \
     share/doc/solunex/LICENSE share/doc/solunex/READ.ME share/doc/solunex/console-fonts.txt \
     share/doc/solunex/hershey-fonts.txt share/bash-completion/completions/solunex \
     share/zsh/vendor-completions/_solunex; do
     [ -f "$root/$file" ] || fail "not installed: $file"
 done
-for helper in solunex-full solunex-window; do
+for helper in solunex-full solunex-window solunex-serve; do
     [ -e "$root/bin/$helper" ] && fail "$helper installed on the PATH"
 done
 if [ "$man_expected" = yes ]; then
@@ -31,7 +32,7 @@ if [ "$man_expected" = yes ]; then
 fi
 
 # The program on the PATH loads none of the libraries its helper programs are for.
-for library in libncursesw libchafa libglib libical libicu libSDL2 libX11; do
+for library in libncursesw libchafa libglib libical libicu libSDL2 libX11 libssl; do
     ldd "$root/bin/solunex" | grep -q "$library" && fail "bin/solunex loads $library"
 done
 ldd "$root/libexec/solunex/solunex-full" | grep -q libncursesw ||
@@ -53,6 +54,9 @@ run report --place "Old Mystic" --date 07-04 --year 2026 ||
 [ "$(head -n 1 "$scratch/out")" = "Old Mystic, New London O-S, Connecticut" ] ||
     fail "report's first line: $(head -n 1 "$scratch/out")"
 [ -z "$(find "$scratch/home" "$scratch/work" -mindepth 1)" ] || fail "report wrote files"
+# The server is a helper program too, started from bin/.
+run serve --help || fail "serve --help ended with status $?: $(cat "$scratch/err")"
+grep -q -- "--listen" "$scratch/out" || fail "serve --help: $(head -n 2 "$scratch/out")"
 # The iCalendar writer is the whole program's, started from bin/ as well.
 run calendar --place "Old Mystic" --from 2026-07-04 --days 1 --ics ||
     fail "calendar --ics ended with status $?: $(cat "$scratch/err")"
@@ -88,7 +92,7 @@ words=$(PATH="$root/bin:$PATH" HOME="$scratch/home" bash -c ". '$completion'
 [ "$words" = 'Old\ Mystic,\ New\ London\ O-S' ] || fail "--place completion gave: $words"
 words=$(bash -c ". '$completion'; COMP_WORDS=(solunex ''); COMP_CWORD=1; _solunex
     echo \"\${COMPREPLY[*]}\"")
-[ "$words" = "report chart calendar places" ] || fail "command completion gave: $words"
+[ "$words" = "report chart calendar places serve" ] || fail "command completion gave: $words"
 
 if command -v zsh >/dev/null 2>&1; then
     zsh -n "$root/share/zsh/vendor-completions/_solunex" || fail "the zsh completion does not parse"
