@@ -10,7 +10,7 @@ PACKAGES="build-essential cmake pkg-config git
 libncurses-dev libchafa-dev libglib2.0-dev libsdl2-dev libx11-dev libpng-dev zlib1g-dev
 hershey-fonts-data console-data
 libcli11-dev nlohmann-json3-dev libical-dev libgtest-dev libgmock-dev libbenchmark-dev
-libhowardhinnant-date-dev tzdata libtcd-dev xtide-data libcpp-httplib-dev
+libhowardhinnant-date-dev tzdata libtcd-dev xtide-data libcpp-httplib-dev scdoc
 tmux ncurses-term kitty-terminfo libsixel-bin calcurse python3-icalendar
 xvfb xdotool imagemagick
 chromium chromium-driver python3-selenium

@@ -4,5 +4,7 @@
 #include "cli/window/window_run.h"
 
 int main(int argc, char** argv) {
-  return solunex::cli::Main(argc, argv, &solunex::cli::RunInWindow);
+  solunex::cli::ProgramParts parts = solunex::cli::WholeProgramParts();
+  parts.window = &solunex::cli::RunInWindow;
+  return solunex::cli::Main(argc, argv, parts);
 }

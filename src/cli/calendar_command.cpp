@@ -7,7 +7,6 @@
 #include "cli/standard_output.h"
 #include "locations/profile.h"
 #include "output/calendar_csv.h"
-#include "output/calendar_ics.h"
 #include "output/calendar_json.h"
 #include "output/calendar_text.h"
 #include "platform/clock.h"
@@ -25,7 +24,8 @@ int UsageError(const std::string& error) {
 
 }  // namespace
 
-int RunCalendarCommand(const CalendarOptions& options, const DateRules& dates) {
+int RunCalendarCommand(const CalendarOptions& options, const DateRules& dates,
+                       const IcsWriter& icsWriter) {
   std::string error;
   output::IcsSettings ics;
   ChosenPlace chosen;
@@ -38,7 +38,7 @@ int RunCalendarCommand(const CalendarOptions& options, const DateRules& dates) {
   const std::optional<output::CalendarSpan> span =
       output::CalendarSpanOf(options.span, dates, error);
   if (!span) return UsageError(error);
-  if (options.format == CalendarFormat::kIcs && !output::ParseIcsEvents(options.events, ics.events, error))
+  if (options.format == CalendarFormat::kIcs && !icsWriter.parseEvents(options.events, ics.events, error))
     return UsageError("--events: " + error);
   const predict::Place& place = chosen.place;
   if (!chosen.notice.empty()) std::fprintf(stderr, "solunex calendar: %s\n", chosen.notice.c_str());
@@ -53,7 +53,7 @@ int RunCalendarCommand(const CalendarOptions& options, const DateRules& dates) {
       ics.zoneName = chosen.zoneName;
       ics.alarmMinutes = options.alarmMinutes;
       ics.stampUtc = platform::NowSeconds();
-      return WriteOutput(output::CalendarIcs(place, days, ics));
+      return WriteOutput(icsWriter.write(place, days, ics));
     case CalendarFormat::kText:
       break;
   }

@@ -20,7 +20,21 @@ namespace solunex::cli {
 namespace {
 
 constexpr int kUsageError = 2;
-const char* const kVersion = "solunex 1.0 (Connecticut, release 'H')";
+// SOLUNEX_VERSION is the CMake project's version.
+const char* const kVersion = "solunex " SOLUNEX_VERSION " (Connecticut, release 'H')";
+// The end of --help: what the manual page's EXIT STATUS, ENVIRONMENT and FILES say.
+const char* const kHelpFooter =
+    "Exit status: 0 success; 1 failure (profile, graphics, output, no place found, display\n"
+    "lost); 2 usage error (bad option, place, date or key script; --window without a\n"
+    "display; a helper program missing); 128+N ended by signal N.\n"
+    "Environment: TZ (time zone: America/New_York or a POSIX rule; default EST5EDT),\n"
+    "DISPLAY and WAYLAND_DISPLAY (for --window), XDG_CONFIG_HOME and HOME (where the\n"
+    "profile is), TERM, NO_COLOR.\n"
+    "Files: userpro.fil in the working directory when there is one, else\n"
+    "$XDG_CONFIG_HOME/solunex/userpro.fil (default ~/.config/solunex/userpro.fil): the\n"
+    "place, printer and special places; /usr/share/xtide/*.tcd: the tide stations\n"
+    "(--harmonics), their index kept in $XDG_CACHE_HOME/solunex (~/.cache/solunex).\n"
+    "More in solunex(1).";
 const char* const kDateHelp =
     "MM-DD of the prediction year, YYYY-MM-DD (sets the year), today or tomorrow";
 
@@ -134,6 +148,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
   Options& options = result.options;
   CLI::App app{"Fishing and wildlife-activity predictions for Connecticut.", "solunex"};
   app.set_version_flag("--version", kVersion);
+  app.footer(kHelpFooter);
   app.require_subcommand(0, 1);
   std::string now;
 
@@ -262,6 +277,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
       ->needs(stationsFlag);
   placesCommand->add_flag("--json", places.json, "JSON instead of text")
       ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+  // For the shell's completion of --place; an empty group keeps it out of --help.
+  placesCommand->add_option("--complete", places.complete, "the place texts that begin so")
+      ->group("");
 
   try {
     app.parse(argc, argv);

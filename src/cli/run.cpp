@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "cli/date_argument.h"
+#include "cli/place_completion.h"
 #include "cli/standard_output.h"
 #include "core/selection.h"
 #include "output/message_text.h"
@@ -15,7 +16,6 @@
 #include "platform/headless_frontend.h"
 #include "platform/key_script.h"
 #include "platform/png/png_writer.h"
-#include "platform/terminal/terminal_frontend.h"
 #include "shell/shell.h"
 
 namespace solunex::cli {
@@ -64,14 +64,18 @@ int RunHeadless(const Options& options) {
   return Finish(outcome);
 }
 
-int RunInTerminal() {
-  return RunOnScreen<platform::terminal::TerminalFrontend>(kFailure);
-}
-
 // The zone's warning (TZ named no zone), on standard error; nothing when there is none.
 void WarnOfZone() {
   if (!platform::ZoneWarning().empty())
     std::fprintf(stderr, "solunex: %s\n", platform::ZoneWarning().c_str());
+}
+
+// Whether the run needs a part the program lacks, and so is handed off whole.
+bool HandedOff(const Options& options, const ProgramParts& parts) {
+  const bool command = options.report || options.chart || options.calendar || options.places;
+  if (!command && !options.window && !options.headless) return parts.terminal == nullptr;
+  return options.calendar && options.calendar->format == CalendarFormat::kIcs &&
+         parts.ics.write == nullptr;
 }
 
 }  // namespace
@@ -83,9 +87,11 @@ int Finish(const shell::ShellOutcome& outcome) {
   return outcome.exitStatus != 0 ? outcome.exitStatus : written;
 }
 
-int Run(const Options& options, WindowRunner runInWindow, const char* const* argv) {
-  // Before any screen starts; the window program started beside this one warns itself.
-  if (!(options.window && runInWindow == &StartWindowProgram)) WarnOfZone();
+int Run(const Options& options, const ProgramParts& parts, const char* const* argv) {
+  // The program a run is handed to warns itself, as the window program does.
+  if (HandedOff(options, parts)) return parts.handOff(argv);
+  // Before any screen starts.
+  if (!(options.window && parts.window == &StartWindowProgram)) WarnOfZone();
   if (options.now) platform::SetFixedNow(options.now);
   platform::graphics::SetDetectedMode(options.screen);
   // The year is decided here, once the clock is set: the computation never reads it.
@@ -93,17 +99,19 @@ int Run(const Options& options, WindowRunner runInWindow, const char* const* arg
   core::TheSelection().year = static_cast<std::int16_t>(dates.year);
   if (options.report) return RunReport(*options.report, dates);
   if (options.chart) return RunChartCommand(*options.chart, dates);
-  if (options.calendar) return RunCalendarCommand(*options.calendar, dates);
+  if (options.calendar) return RunCalendarCommand(*options.calendar, dates, parts.ics);
+  if (options.places && options.places->complete)
+    return RunPlaceCompletion(*options.places->complete);
   if (options.places) return RunPlacesCommand(*options.places);
-  if (options.window) return runInWindow(argv);
-  return options.headless ? RunHeadless(options) : RunInTerminal();
+  if (options.window) return parts.window(argv);
+  return options.headless ? RunHeadless(options) : parts.terminal();
 }
 
-int Main(int argc, const char* const* argv, WindowRunner runInWindow) {
+int Main(int argc, const char* const* argv, const ProgramParts& parts) {
   if (argc > 1 && std::string_view(argv[1]) == "serve") return StartServeProgram(argv);
   const ParseResult parsed = ParseOptions(argc, argv);
   if (parsed.exit) return parsed.exitStatus;
-  return Run(parsed.options, runInWindow, argv);
+  return Run(parsed.options, parts, argv);
 }
 
 }  // namespace solunex::cli

@@ -7,11 +7,14 @@
 #include <cctype>
 #include <climits>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "core/location_database.h"
 #include "core/selection.h"
 #include "locations/packed_offset.h"
+#include "locations/profile_place.h"
 #include "locations/resolve.h"
 #include "locations/special_places.h"
 #include "platform/file_replace.h"
@@ -34,6 +37,18 @@ constexpr int kPortFieldLength = 9;
 // where its numbers stand, are kept as it is read.
 constexpr std::size_t kLongestLine = 256;
 constexpr std::size_t kLineTail = 64;
+// More than any profile the program writes (two lines and 21 places of about 40 bytes):
+// a file longer than this differs from the profile text of any state.
+constexpr std::size_t kLongestProfile = 4096;
+
+// The profile file the run loaded whole: its absolute path, and its bytes as they were
+// read (none when it was missing, unreadable or longer than kLongestProfile), so that an
+// unchanged profile is not written again.
+struct LoadedProfile {
+  std::string path;
+  std::optional<std::string> text;
+};
+LoadedProfile loaded;
 
 // Reads fields from one line the way the profile's scan formats do: a character, white
 // space, a decimal number, or a fixed run of characters. Numbers saturate instead of
@@ -237,20 +252,50 @@ ProfileAccess AccessOf(const platform::FileTarget& target) {
   }
 }
 
-// Reads the part from the profile file as LoadProfile describes; how the run may use it.
-ProfileAccess ReadProfileFile(ProfilePart part) {
-  const platform::FileTarget target = platform::InspectFile(kProfileFileName);
-  const ProfileAccess access = AccessOf(target);
+// The path made absolute, so that files of the same name in different working
+// directories are never taken for one another; as given when there is no working
+// directory.
+std::string Absolute(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path full = std::filesystem::absolute(path, error);
+  return error ? path : full.string();
+}
+
+// How the run may use a missing profile: written when its folder exists or can be made.
+ProfileAccess AccessOfMissing(const std::string& path, ProfileAccess inFolder) {
+  if (inFolder == ProfileAccess::kWritable) return inFolder;
+  return ProfileFolderCanBeMade(path) ? ProfileAccess::kWritable : ProfileAccess::kNotWritable;
+}
+
+// Reads the part from the profile file at path as LoadProfile describes, the bytes read
+// kept in text (up to kLongestProfile; none when there are more); how the run may use it.
+ProfileAccess ReadProfileFile(ProfilePart part, const std::string& path,
+                              std::optional<std::string>& text) {
+  const platform::FileTarget target = platform::InspectFile(path);
+  ProfileAccess access = AccessOf(target);
+  if (target.kind == platform::TargetKind::kMissing) access = AccessOfMissing(path, access);
   const int descriptor = target.kind == platform::TargetKind::kRegular
                              ? platform::OpenLockedForReading(target)
                              : -1;
   std::FILE* file = descriptor >= 0 ? ::fdopen(descriptor, "rb") : nullptr;
+  text.reset();
   if (file == nullptr) {
     if (descriptor >= 0) ::close(descriptor);
     ReadLines(part, [] { return -1; });
     return access;
   }
-  ReadLines(part, [file] { return std::getc(file); });  // EOF at the end and on a read error
+  text.emplace();
+  ReadLines(part, [file, &text] {
+    const int c = std::getc(file);  // EOF at the end and on a read error
+    if (c >= 0 && text) {
+      if (text->size() < kLongestProfile) text->push_back(static_cast<char>(c));
+      else text.reset();
+    }
+    return c;
+  });
+  // The reader stops once no line can add a place: the rest still counts for a comparison.
+  while (text && std::getc(file) != EOF) text.reset();
+  if (std::ferror(file)) text.reset();
   std::fclose(file);  // and with it the lock
   return access;
 }
@@ -258,6 +303,7 @@ ProfileAccess ReadProfileFile(ProfilePart part) {
 }  // namespace
 
 void LoadProfileText(std::string_view text) {
+  loaded = {};
   std::size_t at = 0;
   ReadLines(ProfilePart::kWhole,
             [&] { return at < text.size() ? static_cast<unsigned char>(text[at++]) : -1; });
@@ -268,12 +314,15 @@ ProfileAccess LoadProfile() {
   s.regionIndex = s.areaIndex = s.placeIndex = 0;
   printing::ResetPrinterChoice();
   ResetSpecialPlaces();
-  return ReadProfileFile(ProfilePart::kWhole);
+  const std::string path = ProfilePath();
+  loaded.path = Absolute(path);
+  return ReadProfileFile(ProfilePart::kWhole, path, loaded.text);
 }
 
 void LoadSpecialPlaces() {
   ResetSpecialPlaces();
-  ReadProfileFile(ProfilePart::kSpecialPlaces);
+  std::optional<std::string> ignored;
+  ReadProfileFile(ProfilePart::kSpecialPlaces, ProfilePath(), ignored);
 }
 
 std::string ProfileNotice(ProfileAccess access) {
@@ -311,8 +360,14 @@ std::string FormatProfile() {
 }
 
 bool SaveProfile() {
-  return platform::ReplaceFile(kProfileFileName, FormatProfile()).status ==
-         platform::ReplaceStatus::kReplaced;
+  const std::string path = ProfilePath();
+  const std::string text = FormatProfile();
+  if (loaded.text == text && loaded.path == Absolute(path)) return true;
+  if (!MakeProfileFolder(path)) return false;
+  if (platform::ReplaceFile(path, text).status != platform::ReplaceStatus::kReplaced)
+    return false;
+  loaded = {Absolute(path), text};
+  return true;
 }
 
 }  // namespace solunex::locations

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 #include <chrono>
-#include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <vector>
-
-#include <date/tz.h>
 
 #include "output/message_text.h"
 #include "platform/clock_posix/posix_rule.h"
+#include "platform/zone_file.h"
 
 namespace solunex::platform {
 
@@ -59,10 +59,8 @@ void AppendRule(TimeZone::Spans& spans, const PosixRule& rule, std::int64_t from
   }
 }
 
-// The POSIX rule on the last line of a zone file (TZif version 2 and later), if any.
-std::optional<PosixRule> FooterRule(const std::string& zoneName) {
-  std::ifstream file(kZoneFolder + zoneName, std::ios::binary);
-  const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+// The POSIX rule on the last line of a zone file's text (TZif version 2 and later), if any.
+std::optional<PosixRule> FooterRule(const std::string& text) {
   if (text.size() < 2 || text.back() != '\n') return std::nullopt;
   const std::size_t lineStart = text.rfind('\n', text.size() - 2);
   if (lineStart == std::string::npos) return std::nullopt;
@@ -84,28 +82,31 @@ void SetStandardOffsetsOfDaylight(std::vector<ZoneOffset>& offsets) {
   }
 }
 
-// The spans of a zone of the database, nothing when it has no such zone.
+// The spans of a zone of the database, nothing when it has no such zone: read from that
+// zone's file alone, so that naming a zone never looks at the others.
 std::optional<TimeZone::Spans> DatabaseSpans(std::string_view name) {
-  const date::time_zone* zone = nullptr;
-  try {
-    zone = date::locate_zone(name);
-  } catch (const std::exception&) {  // no such zone, or no database
-    return std::nullopt;
-  }
-  using std::chrono::seconds;
+  const std::string path = kZoneFolder + std::string(name);
+  std::error_code error;
+  if (!IsZoneName(name) || !std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  std::ifstream stream(path, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+  const std::optional<ZoneFile> file = ParseZoneFile(text);
+  if (!file) return std::nullopt;
+  // From the span that holds kTableStart on; the last listed span runs on for ever.
+  const auto& at = file->transitions;
+  std::size_t first = static_cast<std::size_t>(
+      std::upper_bound(at.begin(), at.end(), kTableStart) - at.begin());
   TimeZone::Spans spans;
-  date::sys_info info = zone->get_info(date::sys_seconds{seconds{kTableStart}});
-  for (;;) {
-    const auto offset = static_cast<std::int32_t>(info.offset.count());
-    Append(spans, info.begin.time_since_epoch().count(), {offset, offset, info.save.count() != 0});
-    const std::int64_t end = info.end.time_since_epoch().count();
-    if (end >= kTableEnd) break;
-    info = zone->get_info(date::sys_seconds{seconds{end}});
-  }
+  const auto append = [&](std::int64_t begin, const ZoneType& type) {
+    Append(spans, begin, {type.utcOffsetSeconds, type.utcOffsetSeconds, type.daylight});
+  };
+  if (first == 0) append(kLowest, file->initial);
+  for (std::size_t i = first == 0 ? 0 : first - 1; i < at.size() && at[i] < kTableEnd; ++i)
+    append(at[i], file->typeFrom[i]);
   SetStandardOffsetsOfDaylight(spans.offsets);
-  spans.name = zone->name();
-  // The last listed span runs on for ever: past its start the file's rule takes over.
-  if (std::optional<PosixRule> rule = FooterRule(zone->name())) {
+  spans.name = std::string(name);
+  // Past the last listed span's start the file's rule takes over.
+  if (std::optional<PosixRule> rule = file->hasFooter ? FooterRule(text) : std::nullopt) {
     const std::int64_t lastBegin = spans.begins.back();
     spans.begins.pop_back();
     spans.offsets.pop_back();

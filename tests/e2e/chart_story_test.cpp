@@ -189,7 +189,7 @@ TEST(ChartStory, NoGraphicsEndsTheProgramWithTheGraphicsSystemError) {
   EXPECT_EQ(outcome.message, " Graphics System Error: No display for graphics\n");
   // The screen is given back and the profile written, as on any way out.
   EXPECT_EQ(platform::CaptureScreen().RowText(7), before.RowText(7));
-  EXPECT_TRUE(std::filesystem::exists("userpro.fil"));
+  EXPECT_TRUE(std::filesystem::exists(scratch.ConfigProfile()));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "calendar/today.h"
 #include "core/selection.h"
+#include "locations/profile_place.h"
 #include "platform/clock.h"
 #include "platform/headless_frontend.h"
 #include "platform/input.h"
@@ -23,7 +24,7 @@ constexpr long kPollLimit = 100000;
 }  // namespace
 
 std::string ProfileFirstLine() {
-  std::ifstream profile("userpro.fil");
+  std::ifstream profile(locations::ProfilePath());
   std::string line;
   std::getline(profile, line);
   return line;

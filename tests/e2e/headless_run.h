@@ -25,7 +25,8 @@ struct HeadlessRun {
   std::optional<platform::graphics::Framebuffer> lastPicture;
 };
 
-// The first line of userpro.fil in the working directory; empty when there is none.
+// The first line of the profile where the program finds it (the working directory's, else
+// the configuration folder's); empty when there is none.
 std::string ProfileFirstLine();
 
 // Runs with the clock fixed at the given local time ("1994-06-20T09:00"), predicting for

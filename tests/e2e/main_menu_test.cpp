@@ -39,7 +39,9 @@ TEST(MainMenu, StartsOnTheChartItemAndEscEndsTheRun) {
   EXPECT_EQ(first.AttributeAt(17, 30), 0x07);
   EXPECT_EQ(run.outcome.exitStatus, 0);
   EXPECT_EQ(run.outcome.message, "");
-  EXPECT_TRUE(std::filesystem::exists("userpro.fil"));
+  // Written where none was: in the configuration folder, the working directory left alone.
+  EXPECT_TRUE(std::filesystem::exists(scratch.ConfigProfile()));
+  EXPECT_FALSE(std::filesystem::exists("userpro.fil"));
   // The screen found at start-up is back, cursor shown.
   EXPECT_EQ(run.finalScreen.RowText(7).find("Solunex"), std::string::npos);
   EXPECT_TRUE(run.finalScreen.cursorVisible);

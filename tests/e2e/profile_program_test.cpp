@@ -1,6 +1,7 @@
 // The profile as the program itself meets it, in processes of its own: two runs at once
-// share one profile, in a directory they may write and in one they may not; a FIFO under
-// the profile's name must not stop the program.
+// share one profile, in a directory they may write and in one they may not; a directory
+// that takes no profile sends it to the configuration folder; a FIFO under the profile's
+// name must not stop the program.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -77,6 +78,7 @@ class AsNobody : public ::testing::Test {
  protected:
   void SetUp() override {
     if (::geteuid() != 0) GTEST_SKIP() << "only root can run the program as nobody";
+    fs::permissions(scratch_.Root(), fs::perms(0755));
     fs::permissions(scratch_.Path(), fs::perms(0755));
     fs::copy_file(BuiltProgram(), program_);
     fs::permissions(program_, fs::perms(0755));
@@ -103,13 +105,38 @@ TEST_F(AsNobody, TwoRunsAtOnceLeaveAWholeProfileInADirectoryTheyCannotWrite) {
   EXPECT_EQ(std::distance(fs::directory_iterator(work_), fs::directory_iterator()), 1);
 }
 
-TEST_F(AsNobody, NoProfileAndADirectoryThatTakesNoneEndsWithTheMessage) {
+// A read-only working directory without a profile no longer matters: the profile goes to
+// the configuration folder; only when that folder cannot be made either does the program
+// refuse to start.
+TEST_F(AsNobody, NoProfileInADirectoryThatTakesNoneGoesToTheConfigurationFolder) {
+  struct Case {
+    const char* what;
+    bool nobodysConfigFolder;  // else under a folder of root's, closed to nobody
+    int status;
+    const char* output;
+  };
+  const Case cases[] = {
+      {"a configuration folder nobody may make", true, 0, ""},
+      {"no configuration folder nobody may make", false, 1,
+       "Sorry, couldn't create a file named \"USERPRO.FIL\"!\n"},
+  };
   CloseDirectory();
-  const ProgramRun run = WaitForProgram(StartProgram(program_.string(), Picking('B'), work_, kNobody));
-  ASSERT_TRUE(run.finished);
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.output, "Sorry, couldn't create a file named \"USERPRO.FIL\"!\n");
-  EXPECT_TRUE(fs::is_empty(work_));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path home = scratch_.Path() / (c.nobodysConfigFolder ? "nobody" : "root");
+    fs::create_directory(home);
+    if (c.nobodysConfigFolder) {
+      ASSERT_EQ(::chown(home.c_str(), kNobody.uid, kNobody.gid), 0);
+    }
+    ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+    const ProgramRun run =
+        WaitForProgram(StartProgram(program_.string(), Picking('B'), work_, kNobody));
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.output, c.output);
+    EXPECT_TRUE(fs::is_empty(work_));
+    EXPECT_EQ(fs::exists(home / "config/solunex/userpro.fil"), c.nobodysConfigFolder);
+  }
 }
 
 TEST(ProfileProgram, AFifoUnderTheProfilesNameIsNeitherWaitedForNorWritten) {

@@ -1,6 +1,10 @@
 // The profile as a user lives with it: a place picked in one run is there in the next;
 // a damaged profile gives the defaults; a profile kept elsewhere through a link, or made
-// read-only, or of a mode of its own, stays so.
+// read-only, or of a mode of its own, stays so; a working directory that holds one keeps
+// using it, any other run keeps it in the configuration folder (made on first write); a
+// profile nothing changed is not written again; the commands find the special places
+// where the screen keeps them.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,8 +13,10 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <string>
 
 #include "e2e/headless_run.h"
+#include "e2e/program_run.h"
 #include "support/file_helpers.h"
 
 namespace solunex::testing {
@@ -128,7 +134,7 @@ TEST(ProfileStory, ANewProfileTakesTheUmask) {
   const HeadlessRun run = RunHeadless(kPickStationB);
   ::umask(previous);
   EXPECT_EQ(run.outcome.message, "");
-  EXPECT_EQ(ModeOf("userpro.fil"), 0640u);
+  EXPECT_EQ(ModeOf(scratch.ConfigProfile()), 0640u);
 }
 
 TEST(ProfileStory, ASaveKeepsTheProfilesOwner) {
@@ -142,6 +148,116 @@ TEST(ProfileStory, ASaveKeepsTheProfilesOwner) {
   EXPECT_EQ(info.st_uid, 65534u);
   EXPECT_EQ(info.st_gid, 65534u);
   EXPECT_EQ(Contents("userpro.fil"), kNewProfile);
+}
+
+// What a run from no profile writes after picking station B of the Northern Shores.
+const std::string kFreshProfileB =
+    "D A B  46 LPT1        LAT    LON  TimeZone \r\n"
+    "........NAME........ ##,## ###,## ##\r\n";
+
+// The inode and modification time of a file: both stay when it is not written again.
+struct FileStamp {
+  ino_t inode = 0;
+  timespec modified{};
+  bool operator==(const FileStamp& other) const {
+    return inode == other.inode && modified.tv_sec == other.modified.tv_sec &&
+           modified.tv_nsec == other.modified.tv_nsec;
+  }
+};
+
+// Writes the profile with a modification time of long ago, so that a rewrite shows.
+void WriteOld(const fs::path& path, const std::string& text) {
+  if (path.has_parent_path()) fs::create_directories(path.parent_path());
+  Write(path, text);
+  const timespec times[2] = {{946684800, 0}, {946684800, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+FileStamp StampOf(const fs::path& path) {
+  struct stat info{};
+  EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+  return {info.st_ino, info.st_mtim};
+}
+
+TEST(ProfilePlaceStory, TheProfileIsKeptWhereTheRunFindsIt) {
+  struct Case {
+    const char* what;
+    std::function<void(const ScratchDirectory&)> make;
+    const char* keys;
+    std::function<void(const ScratchDirectory&)> check;
+  };
+  const Case cases[] = {
+      {"none anywhere: made with its folder in the configuration folder",
+       [](const ScratchDirectory&) {}, kPickStationB,
+       [](const ScratchDirectory& scratch) {
+         EXPECT_EQ(Contents(scratch.ConfigProfile()), kFreshProfileB);
+         EXPECT_TRUE(fs::is_empty(scratch.Path()));
+         EXPECT_TRUE(fs::is_empty(scratch.Home()));
+       }},
+      {"the working directory's profile wins over the configuration folder's",
+       [](const ScratchDirectory& scratch) {
+         WriteOld(scratch.ConfigProfile(), kOldProfile);
+         WriteOld("userpro.fil", kOldProfile);
+       },
+       kPickStationB,
+       [](const ScratchDirectory& scratch) {
+         EXPECT_EQ(Contents("userpro.fil"), kNewProfile);
+         EXPECT_EQ(Contents(scratch.ConfigProfile()), kOldProfile);
+       }},
+      {"the configuration folder's profile is read and written",
+       [](const ScratchDirectory& scratch) { WriteOld(scratch.ConfigProfile(), kOldProfile); },
+       kPickStationB,
+       [](const ScratchDirectory& scratch) {
+         EXPECT_EQ(Contents(scratch.ConfigProfile()), kNewProfile);
+         EXPECT_TRUE(fs::is_empty(scratch.Path()));
+       }},
+      {"HOME's .config without XDG_CONFIG_HOME",
+       [](const ScratchDirectory&) { ::unsetenv("XDG_CONFIG_HOME"); }, kPickStationB,
+       [](const ScratchDirectory& scratch) {
+         EXPECT_EQ(Contents(scratch.Home() / ".config/solunex/userpro.fil"), kFreshProfileB);
+         EXPECT_FALSE(fs::exists(scratch.ConfigHome()));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ScratchDirectory scratch;
+    c.make(scratch);
+    const HeadlessRun run = RunHeadless(c.keys);
+    EXPECT_EQ(run.outcome.exitStatus, 0);
+    EXPECT_EQ(run.outcome.message, "");
+    c.check(scratch);
+  }
+}
+
+TEST(ProfilePlaceStory, AProfileTheRunLeftAsItWasIsNotWrittenAgain) {
+  for (const bool inConfigFolder : {false, true}) {
+    SCOPED_TRACE(inConfigFolder ? "in the configuration folder" : "in the working directory");
+    const ScratchDirectory scratch;
+    const fs::path profile = inConfigFolder ? scratch.ConfigProfile() : fs::path("userpro.fil");
+    WriteOld(profile, kOldProfile);
+    const FileStamp before = StampOf(profile);
+    const HeadlessRun unchanged = RunHeadless("Esc");
+    EXPECT_EQ(unchanged.outcome.message, "");
+    EXPECT_TRUE(StampOf(profile) == before) << "rewritten although nothing changed";
+    // Picking the station it already holds changes nothing either.
+    RunHeadless("A Left Left D A C Esc");
+    EXPECT_TRUE(StampOf(profile) == before) << "rewritten although nothing changed";
+    RunHeadless(kPickStationB);
+    EXPECT_EQ(Contents(profile), kNewProfile);
+    EXPECT_FALSE(StampOf(profile) == before);
+  }
+}
+
+TEST(ProfilePlaceStory, TheCommandsFindTheSpecialPlacesInTheConfigurationFolder) {
+  const ScratchDirectory scratch;
+  WriteOld(scratch.ConfigProfile(), kOldProfile);
+  const ProgramRun run = WaitForProgram(StartProgram(
+      BuiltProgram(), {"report", "--place", "Home", "--date", "06-20", "--year", "1994"},
+      scratch.Path()));
+  ASSERT_TRUE(run.finished);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.output.find("Home"), std::string::npos) << run.output;
+  EXPECT_TRUE(fs::is_empty(scratch.Path()));
 }
 
 }  // namespace

@@ -6,12 +6,15 @@
 #include <fstream>
 
 #include "e2e/headless_run.h"
+#include "locations/profile_place.h"
 
 namespace solunex::testing {
 namespace {
 
+// The lines of the profile where the runs keep it (the working directory's, else the
+// configuration folder's).
 std::vector<std::string> ProfileLines() {
-  std::ifstream profile("userpro.fil", std::ios::binary);
+  std::ifstream profile(locations::ProfilePath(), std::ios::binary);
   std::vector<std::string> lines;
   for (std::string line; std::getline(profile, line);) lines.push_back(line);
   return lines;

@@ -10,6 +10,7 @@
 #include "locations/special_places.h"
 #include "printing/printer_choice.h"
 #include "support/program_state.h"
+#include "support/scratch_directory.h"
 
 namespace solunex::locations {
 namespace {
@@ -208,22 +209,11 @@ TEST_F(Profile, DamagedTextReadsAsDefaultsWithoutHarm) {
 
 class ProfileFile : public Profile {
  protected:
-  void SetUp() override {
-    Profile::SetUp();
-    previous_ = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "profile-XXXXXX").string();
-    directory_ = ::mkdtemp(pattern.data());
-    std::filesystem::current_path(directory_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(directory_);
-  }
   static std::string Contents() {
     std::ifstream in(kProfileFileName, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
-  std::filesystem::path previous_, directory_;
+  testing::ScratchDirectory scratch_;
 };
 
 TEST_F(ProfileFile, SaveReplacesTheFileWholeAndLeavesNothingBehind) {
@@ -240,10 +230,13 @@ TEST_F(ProfileFile, SaveReplacesTheFileWholeAndLeavesNothingBehind) {
 }
 
 TEST_F(ProfileFile, ReportsAWriteThatCannotHappen) {
-  // A working directory that is gone takes neither a new file nor the old one.
-  std::filesystem::remove(directory_);
+  // A working directory that is gone takes neither a new file nor the old one, and a
+  // configuration folder under a plain file cannot be made.
+  std::ofstream(scratch_.Root() / "plain") << "x";
+  ::setenv("XDG_CONFIG_HOME", (scratch_.Root() / "plain" / "config").c_str(), 1);
+  std::filesystem::remove(scratch_.Path());
   EXPECT_FALSE(SaveProfile());
-  std::filesystem::create_directory(directory_);
+  std::filesystem::create_directory(scratch_.Path());
 }
 
 TEST_F(ProfileFile, AVeryLongLineCostsNoLaterLine) {

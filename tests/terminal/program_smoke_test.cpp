@@ -62,7 +62,7 @@ TEST_F(ProgramInTmux, ShowsTheMainMenuAndEscGivesTheShellBack) {
   session->SendKeys("Escape");
   ExpectTerminalGivenBack(*session);
   EXPECT_EQ(session->ExitStatus(), 0);
-  EXPECT_TRUE(std::filesystem::exists(server_->Folder() / "userpro.fil"));
+  EXPECT_TRUE(std::filesystem::exists(server_->ConfigProfile()));
 }
 
 TEST_F(ProgramInTmux, TheChartShowsAndItsKeysAndCtrlCLeaveItForTheMenu) {
@@ -114,7 +114,7 @@ TEST_F(ProgramInTmux, EveryWayOutRestoresTheTerminal) {
       // A signal's end tells the signal: 128 + its number.
       EXPECT_EQ(session->ExitStatus(), way.signal == 0 ? 0 : 128 + way.signal) << way.name;
       // Ended as Quit does: the profile is written.
-      std::ifstream profile(server_->Folder() / "userpro.fil");
+      std::ifstream profile(server_->ConfigProfile());
       std::string line;
       std::getline(profile, line);
       EXPECT_EQ(line.substr(0, 14), "A A A  46 LPT1") << way.name;

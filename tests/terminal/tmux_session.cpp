@@ -155,7 +155,9 @@ std::string TmuxServer::Run(const std::string& arguments) const {
 HarnessSession::HarnessSession(const TmuxServer& server, const std::string& name,
                                SessionOptions options, const std::string& command)
     : server_(server), name_(name), run_(server.Folder() / name) {
-  std::string environment = "env -u NO_COLOR LANG=C.UTF-8 TERM=" + options.term;
+  std::string environment = "env -u NO_COLOR LANG=C.UTF-8 TERM=" + options.term +
+                            " HOME=" + (server.Folder() / "home").string() +
+                            " XDG_CONFIG_HOME=" + (server.Folder() / "config").string();
   if (options.noColour) environment += " NO_COLOR=1";
   const std::string program =
       command.empty() ? std::string(TERMINAL_HARNESS) + " " + run_.LogPath().string() : command;

@@ -52,7 +52,10 @@ class TmuxServer {
   std::string Run(const std::string& arguments) const;
   // The command line that runs tmux on this server, for a terminal to run.
   std::string Command() const;
+  // The folder the sessions' programs run in; HOME and XDG_CONFIG_HOME are folders in it.
   const std::filesystem::path& Folder() const { return folder_; }
+  // Where a program run in a session keeps its profile when Folder() holds none.
+  std::filesystem::path ConfigProfile() const { return folder_ / "config/solunex/userpro.fil"; }
 
  private:
   std::filesystem::path folder_;

@@ -78,12 +78,19 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
   return pointers;
 }
 
-// A program started in a folder with its output in files there; ended and reaped when
-// the test ends with it still running.
+// Where a program started by Process keeps its profile: the configuration folder that
+// Process gives it in its folder.
+const char* const kConfigProfile = "config/solunex/userpro.fil";
+
+// A program started in a folder with its output in files there, HOME and XDG_CONFIG_HOME
+// in that folder too unless the environment names them; ended and reaped when the test
+// ends with it still running.
 class Process {
  public:
   Process(std::vector<std::string> arguments, const fs::path& folder,
-          const std::map<std::string, std::string>& environment) {
+          std::map<std::string, std::string> environment) {
+    environment.emplace("HOME", (folder / "home").string());
+    environment.emplace("XDG_CONFIG_HOME", (folder / "config").string());
     std::vector<std::string> variables = EnvironmentWith(environment);
     std::vector<char*> argv = Pointers(arguments);
     std::vector<char*> envp = Pointers(variables);
@@ -315,7 +322,7 @@ TEST(ProgramInAWindow, MenuAndChartDrivenByRealKeysAndMouseThenQuit) {
   xvfb.Run("xdotool key Escape");
   ASSERT_TRUE(WaitFor([&] { return program.Ended(); })) << "the program did not end";
   EXPECT_EQ(program.ExitStatus(), 0) << work.Read("stderr.txt");
-  EXPECT_EQ(work.Read("userpro.fil").substr(0, 14), "A A A  46 LPT1");
+  EXPECT_EQ(work.Read(kConfigProfile).substr(0, 14), "A A A  46 LPT1");
 }
 
 // A signal, the display gone or the window destroyed from outside, after the printer
@@ -392,7 +399,7 @@ TEST(ProgramInAWindow, SignalsAndALostDisplayOrWindowSaveTheProfile) {
       EXPECT_EQ(error.rfind(c.message, 0), 0u) << c.name << ": " << error;
       EXPECT_EQ(error.find('\n'), error.size() - 1) << c.name << ": not one line: " << error;
     }
-    EXPECT_EQ(work.Read("userpro.fil").substr(0, 14), "A A A   1 LPT2") << c.name;
+    EXPECT_EQ(work.Read(kConfigProfile).substr(0, 14), "A A A   1 LPT2") << c.name;
   }
 }
 
@@ -425,6 +432,7 @@ TEST(ProgramInAWindow, WithoutADisplaySaysSoAndEndsWithStatus2) {
     EXPECT_NE(message.find("WAYLAND_DISPLAY"), std::string::npos) << message;
     EXPECT_EQ(message.find('\n'), message.size() - 1) << c.what << ": not one line: " << message;
     EXPECT_FALSE(fs::exists(work.Path() / "userpro.fil")) << c.what;
+    EXPECT_FALSE(fs::exists(work.Path() / kConfigProfile)) << c.what;
   }
 }
 

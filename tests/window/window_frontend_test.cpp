@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "platform/graphics/framebuffer.h"
@@ -24,6 +25,7 @@
 #include "screen_reading.h"
 #include "shell/shell.h"
 #include "support/program_state.h"
+#include "support/scratch_directory.h"
 #include "ui/input.h"
 #include "ui/menu.h"
 
@@ -257,10 +259,7 @@ class FirstWaitWatcher final : public Frontend {
 };
 
 TEST_F(WindowFrontendTest, TheMainMenuInItsColoursAtItsPlaces) {
-  const std::filesystem::path previous = std::filesystem::current_path();
-  std::string folder = (std::filesystem::temp_directory_path() / "solunex-window-XXXXXX").string();
-  ASSERT_NE(mkdtemp(folder.data()), nullptr);
-  std::filesystem::current_path(folder);
+  std::optional<solunex::testing::ScratchDirectory> scratch(std::in_place);
   Resize(1400, 1000);  // scale 2 with the picture at 60, 100
   PushKeyDown(SDL_SCANCODE_DOWN);
   // The program waits for a key once it has taken Down: then the window is read, and
@@ -275,12 +274,12 @@ TEST_F(WindowFrontendTest, TheMainMenuInItsColoursAtItsPlaces) {
   SetFrontend(&frontend_);
   // Closed as Quit ends: the profile written.
   EXPECT_EQ(outcome.exitStatus, 0);
-  std::ifstream profile("userpro.fil");
+  std::ifstream profile(scratch->ConfigProfile());
   std::string line;
   std::getline(profile, line);
   EXPECT_EQ(line.substr(0, 5), "A A A");
-  std::filesystem::current_path(previous);
-  std::filesystem::remove_all(folder);
+  profile.close();
+  scratch.reset();
 
   // Item D highlighted after Down.
   ASSERT_EQ(shot.width, 1400);
