@@ -113,10 +113,16 @@ bool TerminalInput::ReadMouse(bool discard) {
     mmask_t button;
     int conditionMask;
   };
+  // A click is a press and its release that curses has merged: with click resolution off
+  // it still merges the two when both reports are waiting in one read (a busy program).
+  // Its release counts.
   static constexpr Release kReleases[] = {
-      {BUTTON1_RELEASED, mouse_event::kLeftReleased},
-      {BUTTON3_RELEASED, mouse_event::kRightReleased},
-      {BUTTON2_RELEASED, mouse_event::kMiddleReleased},
+      {BUTTON1_RELEASED | BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED | BUTTON1_TRIPLE_CLICKED,
+       mouse_event::kLeftReleased},
+      {BUTTON3_RELEASED | BUTTON3_CLICKED | BUTTON3_DOUBLE_CLICKED | BUTTON3_TRIPLE_CLICKED,
+       mouse_event::kRightReleased},
+      {BUTTON2_RELEASED | BUTTON2_CLICKED | BUTTON2_DOUBLE_CLICKED | BUTTON2_TRIPLE_CLICKED,
+       mouse_event::kMiddleReleased},
   };
   for (const Release& release : kReleases) {
     if ((event.bstate & release.button) == 0) continue;
