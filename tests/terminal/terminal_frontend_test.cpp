@@ -135,6 +135,8 @@ TEST_F(TerminalFrontendInTmux, MouseMotionInPixelsAndButtonReleases) {
       {{MouseReport(0, 8, 11), MouseReport(kRelease, 8, 11)}, "mouse 4 0 0"},
       {{MouseReport(2, 8, 11), MouseReport(kRelease, 8, 11)}, "mouse 16 0 0"},
       {{MouseReport(1, 8, 11), MouseReport(kRelease, 8, 11)}, "mouse 64 0 0"},
+      // Press and release in one write, read at once: curses makes them a click.
+      {{MouseReport(0, 8, 11) + " " + MouseReport(kRelease, 8, 11)}, "mouse 4 0 0"},
   };
   for (const auto& c : cases) {
     const std::size_t seen = session->Log().size();
