@@ -258,6 +258,10 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
       ->transform(DecimalInRange(0, output::kMaxAlarmMinutes))
       ->needs(ics);
 
+  // Named for --help only: Run hands "serve" to the server program before any parsing.
+  app.add_subcommand("serve",
+                     "serve the predictions as web pages and a JSON API (solunex serve --help)");
+
   PlacesOptions places;
   CLI::App* placesCommand = app.add_subcommand(
       "places", "list the places a text names (all without one), as --place takes them");
