@@ -149,12 +149,8 @@ bool AddStationTide(const std::string& path, const std::vector<Station>& index,
   const Station& reference = loaded.stations.back();
   chosen.stationConstants = std::make_shared<const core::HarmonicConstants>(
       harmonics::ConstantsOfStation(reference).constants);
-  chosen.place.tide = predict::TideSource{
-      chosen.stationConstants.get(),
-      harmonics::UniversalTimeOffset(chosen.place.zone->StandardOffsetSeconds(harmonics::kTideOffsetInstant)),
-      100};
-  chosen.place.tide->turns = tides::TurnRule::kSkipStandWobbles;
-  if (station.offsets) chosen.place.tide->corrections = harmonics::CorrectionsOf(*station.offsets);
+  chosen.place.tide =
+      harmonics::StationTideSource(station, chosen.stationConstants.get(), *chosen.place.zone);
   chosen.tideStation = output::TideStationNote{
       station.name, station.noaaId, reference.datum,
       station.offsets ? reference.name : std::string(), std::nullopt};

@@ -71,4 +71,15 @@ std::int16_t UniversalTimeOffset(std::int32_t standardOffsetSeconds) {
   return static_cast<std::int16_t>(minutes < 0 ? -packed : packed);
 }
 
+predict::TideSource StationTideSource(const Station& station,
+                                      const core::HarmonicConstants* referenceConstants,
+                                      const predict::ZoneRule& zone) {
+  predict::TideSource source{
+      referenceConstants, UniversalTimeOffset(zone.StandardOffsetSeconds(kTideOffsetInstant)),
+      100};
+  source.turns = tides::TurnRule::kSkipStandWobbles;
+  if (station.offsets) source.corrections = CorrectionsOf(*station.offsets);
+  return source;
+}
+
 }  // namespace solunex::harmonics

@@ -9,6 +9,7 @@
 
 #include "core/location_database.h"
 #include "harmonics/station_database.h"
+#include "predict/place.h"
 #include "tides/subordinate_tide.h"
 
 namespace solunex::harmonics {
@@ -44,5 +45,14 @@ std::int16_t UniversalTimeOffset(std::int32_t standardOffsetSeconds);
 // The instant (seconds since 1970 UTC: 2026-01-01 00:00) whose standard offset of a
 // station's zone gives UniversalTimeOffset its argument.
 inline constexpr std::int64_t kTideOffsetInstant = 20454 * 86400LL;
+
+// The tide of a height station (IsHeightStation) as Predict takes it: the reference
+// station's constants (ConstantsOfStation of the reference; the caller keeps them alive
+// as long as the source), run in universal time (UniversalTimeOffset of the zone's
+// standard offset at kTideOffsetInstant), at 100 percent, the stand wobbles skipped, and
+// for a subordinate station its corrections (CorrectionsOf).
+predict::TideSource StationTideSource(const Station& station,
+                                      const core::HarmonicConstants* referenceConstants,
+                                      const predict::ZoneRule& zone);
 
 }  // namespace solunex::harmonics

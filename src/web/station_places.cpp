@@ -46,11 +46,7 @@ int AddPublishedStations(const std::string& path, output::PlaceCatalogue& catalo
     known.place.longitude = station.longitude;
     known.place.zone = zone->second;
     known.zoneName = station.zone;
-    known.place.tide = predict::TideSource{
-        constants.get(),
-        harmonics::UniversalTimeOffset(zone->second->StandardOffsetSeconds(harmonics::kTideOffsetInstant)), 100};
-    known.place.tide->turns = tides::TurnRule::kSkipStandWobbles;
-    if (station.offsets) known.place.tide->corrections = harmonics::CorrectionsOf(*station.offsets);
+    known.place.tide = harmonics::StationTideSource(station, constants.get(), *zone->second);
     known.tideStation = output::TideStationNote{station.name, station.noaaId, reference.datum,
                                                 station.offsets ? reference.name : std::string(),
                                                 std::nullopt};

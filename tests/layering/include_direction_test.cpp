@@ -33,7 +33,7 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"platform", {"core", "output"}},
     {"astronomy", {"core"}},
     {"tides", {"core"}},
-    {"harmonics", {"core", "tides"}},
+    {"harmonics", {"core", "tides", "predict"}},
     {"predict", {"core", "astronomy", "tides"}},
     {"ui", {"core", "platform"}},
     {"printing", {"core", "platform", "ui"}},
