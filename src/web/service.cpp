@@ -10,7 +10,6 @@
 #include "output/report_of_date.h"
 #include "predict/calendar.h"
 #include "predict/prediction.h"
-#include "web/chart_image.h"
 #include "web/html.h"
 #include "web/pages.h"
 #include "web/request_checks.h"
@@ -282,7 +281,7 @@ Reply Service::Chart(std::string_view query, std::string_view ifNoneMatch) const
   if (!ifNoneMatch.empty() && (ifNoneMatch == tag || ifNoneMatch == "*"))
     return Reply{304, "", "", caching};
   std::string png, error;
-  if (!ChartPng(found.place, date, choice.mode, choice.screen, png, error))
+  if (!charts_.ChartPng(found.place, date, choice.mode, choice.screen, png, error))
     return Refusal("/api/v1/chart.png", kServerError, error);
   Reply reply = Ok("image/png", std::move(png));
   reply.headers = caching;

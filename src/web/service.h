@@ -17,6 +17,7 @@
 #include "core/year_tables.h"
 #include "output/date_argument.h"
 #include "output/place_resolver.h"
+#include "web/chart_image.h"
 #include "web/query_string.h"
 
 namespace solunex::web {
@@ -74,6 +75,7 @@ class Service {
   Reply Chart(std::string_view query, std::string_view ifNoneMatch) const;
 
   ServiceSettings settings_;
+  ChartImages charts_;
   // libical's zone cache is filled as files are written: one iCalendar file at a time.
   mutable std::mutex icsLock_;
 };

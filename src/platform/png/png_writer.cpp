@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <numeric>
 #include <system_error>
 #include <vector>
@@ -66,10 +67,32 @@ void SetPixelAspect(png_structp png, png_infop info, int width, int height) {
                static_cast<png_uint_32>(perUnitY / common), PNG_RESOLUTION_UNKNOWN);
 }
 
+// libpng's output, appended to a string (an encoder's): running out of memory is an
+// error like any other, not an exception thrown through libpng.
+void AppendBytes(png_structp png, png_bytep data, std::size_t length) {
+  bool appended = true;
+  try {
+    static_cast<std::string*>(png_get_io_ptr(png))
+        ->append(reinterpret_cast<const char*>(data), length);
+  } catch (const std::bad_alloc&) {
+    appended = false;
+  }
+  if (!appended) png_error(png, "out of memory");
+}
+
+void NoFlush(png_structp) {}
+
+// Where libpng's output goes: the sink handed to the write and flush callbacks.
+struct Output {
+  void* sink;
+  png_rw_ptr write;
+  png_flush_ptr flush;
+};
+
 // The libpng calls. Everything with a destructor lives in the caller, so the jump out
 // of an error crosses only this frame.
-bool Encode(std::FILE* file, int width, int height, png_bytepp rows, png_const_colorp palette,
-            ErrorText& error) {
+bool EncodeWith(const Output& output, int width, int height, png_bytepp rows,
+                png_const_colorp palette, ErrorText& error) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, OnError, OnWarning);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
@@ -81,7 +104,7 @@ bool Encode(std::FILE* file, int width, int height, png_bytepp rows, png_const_c
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_set_write_fn(png, file, WriteBytes, FlushBytes);
+  png_set_write_fn(png, output.sink, output.write, output.flush);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height),
                kBitsPerPixel, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -101,33 +124,34 @@ bool Encode(std::FILE* file, int width, int height, png_bytepp rows, png_const_c
   return true;
 }
 
-// The framebuffer's rows packed two pixels a byte (the left one in the high half), the
-// row pointers into them and the PC palette, as Encode takes them.
-struct PackedPicture {
-  std::vector<png_byte> packed;
-  std::vector<png_bytep> rows;
-  std::array<png_color, graphics::kPaletteSize> palette;
-};
+// The PC palette as libpng takes it.
+std::array<png_color, graphics::kPaletteSize> PngPalette() {
+  std::array<png_color, graphics::kPaletteSize> palette{};
+  for (int i = 0; i < graphics::kPaletteSize; ++i) {
+    const graphics::Rgb& rgb = graphics::kPcPalette[static_cast<std::size_t>(i)];
+    palette[static_cast<std::size_t>(i)] = {rgb.red, rgb.green, rgb.blue};
+  }
+  return palette;
+}
 
-void Pack(const graphics::Framebuffer& framebuffer, PackedPicture& picture) {
+// The framebuffer's rows packed two pixels a byte (the left one in the high half), and
+// the row pointers into them, as libpng takes them.
+void Pack(const graphics::Framebuffer& framebuffer, std::vector<png_byte>& packed,
+          std::vector<png_bytep>& rows) {
   const int width = framebuffer.width;
   const int height = framebuffer.height;
   assert(width > 0 && width <= graphics::kFramebufferWidth && width % 2 == 0);
   assert(height > 0 && height <= graphics::kFramebufferHeight);
   const std::size_t rowBytes = static_cast<std::size_t>(width) / 2;
-  picture.packed.resize(rowBytes * static_cast<std::size_t>(height));
-  picture.rows.resize(static_cast<std::size_t>(height));
+  packed.resize(rowBytes * static_cast<std::size_t>(height));
+  rows.resize(static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y) {
-    png_bytep row = &picture.packed[static_cast<std::size_t>(y) * rowBytes];
-    picture.rows[static_cast<std::size_t>(y)] = row;
+    png_bytep row = &packed[static_cast<std::size_t>(y) * rowBytes];
+    rows[static_cast<std::size_t>(y)] = row;
     const std::uint8_t* pixels =
         &framebuffer.pixels[static_cast<std::size_t>(y) * graphics::kFramebufferWidth];
     for (std::size_t i = 0; i < rowBytes; ++i)
       row[i] = static_cast<png_byte>(((pixels[2 * i] & 0x0F) << 4) | (pixels[2 * i + 1] & 0x0F));
-  }
-  for (int i = 0; i < graphics::kPaletteSize; ++i) {
-    const graphics::Rgb& rgb = graphics::kPcPalette[static_cast<std::size_t>(i)];
-    picture.palette[static_cast<std::size_t>(i)] = {rgb.red, rgb.green, rgb.blue};
   }
 }
 
@@ -135,8 +159,9 @@ void Pack(const graphics::Framebuffer& framebuffer, PackedPicture& picture) {
 
 bool WritePng(const graphics::Framebuffer& framebuffer, const std::filesystem::path& path,
               std::string& error) {
-  PackedPicture picture;
-  Pack(framebuffer, picture);
+  std::vector<png_byte> packed;
+  std::vector<png_bytep> rows;
+  Pack(framebuffer, packed, rows);
   const std::string name = path.string();
   std::FILE* file = std::fopen(name.c_str(), "wb");
   if (file == nullptr) {
@@ -144,8 +169,8 @@ bool WritePng(const graphics::Framebuffer& framebuffer, const std::filesystem::p
     return false;
   }
   ErrorText failure;
-  const bool encoded = Encode(file, framebuffer.width, framebuffer.height, picture.rows.data(),
-                              picture.palette.data(), failure);
+  const bool encoded = EncodeWith({file, WriteBytes, FlushBytes}, framebuffer.width,
+                                  framebuffer.height, rows.data(), PngPalette().data(), failure);
   const bool written = std::ferror(file) == 0;
   const bool closed = std::fclose(file) == 0;
   if (encoded && written && closed) return true;
@@ -158,26 +183,22 @@ bool WritePng(const graphics::Framebuffer& framebuffer, const std::filesystem::p
   return false;
 }
 
-bool EncodePng(const graphics::Framebuffer& framebuffer, std::string& bytes, std::string& error) {
-  PackedPicture picture;
-  Pack(framebuffer, picture);
-  char* buffer = nullptr;
-  std::size_t size = 0;
-  std::FILE* memory = ::open_memstream(&buffer, &size);
-  if (memory == nullptr) {
-    error = std::string("cannot encode PNG: ") + std::strerror(errno);
-    return false;
-  }
+bool PngEncoder::Encode(const graphics::Framebuffer& framebuffer, std::string& bytes,
+                        std::string& error) {
+  Pack(framebuffer, packed_, rows_);
+  bytes.clear();
+  bytes.reserve(kReservedBytes);
   ErrorText failure;
-  const bool encoded = Encode(memory, framebuffer.width, framebuffer.height, picture.rows.data(),
-                              picture.palette.data(), failure);
-  const bool closed = std::fclose(memory) == 0;
-  if (encoded && closed) bytes.assign(buffer, size);
-  std::free(buffer);
-  if (encoded && closed) return true;
-  error = "cannot encode PNG: " +
-          (failure.text[0] != '\0' ? std::string(failure.text.data()) : "out of memory");
+  if (EncodeWith({&bytes, AppendBytes, NoFlush}, framebuffer.width, framebuffer.height,
+                 rows_.data(), PngPalette().data(), failure))
+    return true;
+  error = std::string("cannot encode PNG: ") +
+          (failure.text[0] != '\0' ? failure.text.data() : "out of memory");
   return false;
+}
+
+bool EncodePng(const graphics::Framebuffer& framebuffer, std::string& bytes, std::string& error) {
+  return PngEncoder().Encode(framebuffer, bytes, error);
 }
 
 }  // namespace solunex::platform::png

@@ -6,8 +6,10 @@
 // for a chart's long runs of one colour.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/graphics/framebuffer.h"
 
@@ -23,5 +25,22 @@ bool WritePng(const graphics::Framebuffer& framebuffer, const std::filesystem::p
 // The same PNG file's bytes, in memory (nothing is written anywhere): true with bytes
 // set; false with a one-line error ("cannot encode PNG: out of memory").
 bool EncodePng(const graphics::Framebuffer& framebuffer, std::string& bytes, std::string& error);
+
+// Encodes pictures in memory one after another, as EncodePng does, keeping its packed
+// rows between them, so that a program encoding many (a server) does not make them
+// afresh for each. One encoder is used by one thread at a time.
+class PngEncoder {
+ public:
+  // As EncodePng: bytes replaced by the PNG file's bytes, with room reserved for
+  // kReservedBytes at least (nearly every chart's file fits, so the buffers a server
+  // hands on are of one size).
+  bool Encode(const graphics::Framebuffer& framebuffer, std::string& bytes, std::string& error);
+
+  static constexpr std::size_t kReservedBytes = 16 * 1024;
+
+ private:
+  std::vector<unsigned char> packed_;
+  std::vector<unsigned char*> rows_;
+};
 
 }  // namespace solunex::platform::png
