@@ -258,7 +258,7 @@ std::string MonthPage(const output::ResolvedPlace& found, const std::string& pla
             "\">" + E(output::WeekdayName(day.date).substr(0, 3)) + " " +
             std::to_string(day.date.day) + "</a></th><td>" + E(Rating(day)) + "</td><td>" +
             E(BestTimes(day)) + "</td><td>" + Clock(day.sunrise) + "–" + Clock(day.sunset) +
-            "</td><td>" + E(output::PhaseCode(day.phase)) + "</td></tr>\n";
+            "</td><td>" + E(predict::MoonPhaseName(day.phase)) + "</td></tr>\n";
   }
   body += "</tbody>\n</table></div>\n";
   return HtmlPage(PlaceTitle(place) + " — " + title, body);
