@@ -7,8 +7,8 @@
 
 #include "harmonics/station_database.h"
 #include "harmonics/station_tide.h"
-#include "locations/place_of_selection.h"
 #include "locations/name_folding.h"
+#include "locations/place_of_selection.h"
 #include "locations/place_search.h"
 #include "output/message_text.h"
 
@@ -19,7 +19,6 @@ using harmonics::Station;
 using harmonics::StationKind;
 
 constexpr std::size_t kListedMatches = 5;
-constexpr double kNearestTideKilometres = 50.0;
 
 bool AllDigits(std::string_view text) {
   return !text.empty() &&
@@ -80,8 +79,8 @@ const Station* StationOfName(const std::vector<Station>& stations, std::string_v
   };
   // A name that only sounds like the text is offered, never taken.
   if (best == locations::MatchRule::kSoundsLike || best == locations::MatchRule::kWordSoundsLike) {
-    error = listed("--station: no station named " + output::QuotedForMessage(text) +
-                   "; did you mean:");
+    error =
+        listed("--station: no station named " + output::QuotedForMessage(text) + "; did you mean:");
     return nullptr;
   }
   // The one reference station of those the text names in full up to the first comma
@@ -151,9 +150,9 @@ bool AddStationTide(const std::string& path, const std::vector<Station>& index,
       harmonics::ConstantsOfStation(reference).constants);
   chosen.place.tide =
       harmonics::StationTideSource(station, chosen.stationConstants.get(), *chosen.place.zone);
-  chosen.tideStation = output::TideStationNote{
-      station.name, station.noaaId, reference.datum,
-      station.offsets ? reference.name : std::string(), std::nullopt};
+  chosen.tideStation =
+      output::TideStationNote{station.name, station.noaaId, reference.datum,
+                              station.offsets ? reference.name : std::string(), std::nullopt};
   return true;
 }
 
@@ -200,8 +199,8 @@ bool AddNearestTide(const std::optional<std::string>& database, ChosenPlace& cho
   double nearestKm = 0.0;
   for (const Station& station : stations) {
     if (!harmonics::IsHeightStation(station)) continue;
-    const double km = locations::GreatCircleKilometres(chosen.place.latitude, chosen.place.longitude,
-                                                       station.latitude, station.longitude);
+    const double km = locations::GreatCircleKilometres(
+        chosen.place.latitude, chosen.place.longitude, station.latitude, station.longitude);
     if (nearest == nullptr || km < nearestKm) {
       nearest = &station;
       nearestKm = km;
@@ -211,12 +210,8 @@ bool AddNearestTide(const std::optional<std::string>& database, ChosenPlace& cho
     error = "--tide nearest: the harmonics database " + path + " holds no height station";
     return false;
   }
-  char distance[32];
-  std::snprintf(distance, sizeof distance, "%.1f km", nearestKm);
-  if (nearestKm > kNearestTideKilometres) {
-    error = "--tide nearest: no height station within " +
-            std::to_string(static_cast<int>(kNearestTideKilometres)) + " km; the nearest is " +
-            output::QuotedForMessage(nearest->name) + ", " + distance + " away";
+  if (nearestKm > output::kNearestTideKilometres) {
+    error = "--tide nearest: " + output::NoStationNearMessage(nearest->name, nearestKm);
     return false;
   }
   if (!AddStationTide(path, stations, *nearest, chosen, error)) {
@@ -224,8 +219,7 @@ bool AddNearestTide(const std::optional<std::string>& database, ChosenPlace& cho
     return false;
   }
   chosen.tideStation->distanceKm = nearestKm;
-  chosen.place.name += " (tide of " + nearest->name.substr(0, nearest->name.find(',')) + ", " +
-                       distance + ")";
+  chosen.place.name = output::NameWithNearestTide(chosen.place.name, nearest->name, nearestKm);
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/year_tables.h"
 #include "output/calendar_words.h"
+#include "output/tide_station_note.h"
 #include "output/day_summary.h"
 #include "output/local_time_text.h"
 #include "output/message_text.h"
@@ -168,7 +169,11 @@ std::string IndexPage(const predict::CivilDate& today) {
       "aria-label=\"Places that match\"></ul>\n"
       "<p id=\"place-help\" class=\"help\">A town or tide station (\"Old Mystic\", "
       "\"Noank, Mystic River entry\"), or a latitude and longitude (\"41.3554, -71.9659\").</p>"
-      "</div>\n<div class=\"field\"><label for=\"date\">Date</label>\n"
+      "</div>\n<div class=\"field check\"><input id=\"tide\" name=\"tide\" type=\"checkbox\" "
+      "value=\"nearest\"> <label for=\"tide\">For a latitude and longitude: the tide of the "
+      "nearest published station (within " +
+      std::to_string(static_cast<int>(output::kNearestTideKilometres)) + " km)</label></div>\n"
+      "<div class=\"field\"><label for=\"date\">Date</label>\n"
       "<input id=\"date\" name=\"date\" type=\"date\" min=\"1901-01-01\" max=\"2099-12-31\" "
       "value=\"" + output::IsoDate(today) + "\"></div>\n"
       "<button id=\"show\" type=\"submit\">Show the day</button>\n</form>\n"

@@ -1,5 +1,7 @@
 #include "web/request_checks.h"
 
+#include "harmonics/station_tide.h"
+#include "locations/place_search.h"
 #include "output/coordinate_argument.h"
 #include "output/message_text.h"
 #include "output/text_forms.h"
@@ -26,6 +28,33 @@ bool SplitCoordinates(std::string_view text, std::string_view& latitude,
          output::CoordinateOfArgument(longitude, output::CoordinateAxis::kLongitude, ignored);
 }
 
+// The tide of the published height station nearest the free place found.
+bool AddNearestTide(const output::PlaceCatalogue& catalogue, output::ResolvedPlace& found,
+                    ParameterFault& fault) {
+  const output::KnownPlace* nearest = nullptr;
+  double nearestKm = 0.0;
+  for (const output::KnownPlace& known : catalogue.places) {
+    if (known.kind != output::KnownPlaceKind::kPublishedStation) continue;
+    const double km = locations::GreatCircleKilometres(found.place.latitude, found.place.longitude,
+                                                       known.place.latitude, known.place.longitude);
+    if (nearest == nullptr || km < nearestKm) {
+      nearest = &known;
+      nearestKm = km;
+    }
+  }
+  if (nearest == nullptr)
+    return Refuse(fault, "tide", "no published tide stations are installed here");
+  if (nearestKm > output::kNearestTideKilometres)
+    return Refuse(fault, "tide", output::NoStationNearMessage(nearest->place.name, nearestKm));
+  found.place.tide = nearest->place.tide;
+  found.place.tide->timeOffset = harmonics::UniversalTimeOffset(
+      found.place.zone->StandardOffsetSeconds(harmonics::kTideOffsetInstant));
+  found.tideStation = nearest->tideStation;
+  found.tideStation->distanceKm = nearestKm;
+  found.place.name = output::NameWithNearestTide(found.place.name, nearest->place.name, nearestKm);
+  return true;
+}
+
 }  // namespace
 
 bool ReadPlace(const output::PlaceCatalogue& catalogue, const QueryParameters& query,
@@ -45,10 +74,18 @@ bool ReadPlace(const output::PlaceCatalogue& catalogue, const QueryParameters& q
   } else if (place.Free() && query.Find("place")) {
     return Refuse(fault, "place", "give either place or lat and lon, not both");
   }
+  const std::optional<std::string_view> tide = query.Find("tide");
+  if (tide && *tide != "nearest")
+    return Refuse(fault, "tide",
+                  "tide " + output::QuotedForMessage(*tide) + " is not 'nearest', the one known");
+  if (tide && !place.Free())
+    return Refuse(fault, "tide", "tide=nearest is for a latitude and longitude, not a named place");
   output::PlaceFailure failure;
-  if (output::ResolvePlace(catalogue, place, found, failure)) return true;
-  fault = ParameterFault{failure.parameter, failure.message, failure.suggestions};
-  return false;
+  if (!output::ResolvePlace(catalogue, place, found, failure)) {
+    fault = ParameterFault{failure.parameter, failure.message, failure.suggestions};
+    return false;
+  }
+  return !tide || AddNearestTide(catalogue, found, fault);
 }
 
 bool ReadDate(const QueryParameters& query, const output::DateRules& rules,
@@ -65,19 +102,19 @@ bool ReadDate(const QueryParameters& query, const output::DateRules& rules,
   return true;
 }
 
-bool ReadChartChoice(const QueryParameters& query, const predict::Place& place,
-                     ChartChoice& choice, ParameterFault& fault) {
+bool ReadChartChoice(const QueryParameters& query, const predict::Place& place, ChartChoice& choice,
+                     ParameterFault& fault) {
   choice.mode = predict::DefaultPlotMode(place);
   if (const std::optional<std::string_view> mode = query.Find("mode")) {
     int value = 0;
     if (!output::ParseDecimal(*mode, 3, value))
-      return Refuse(fault, "mode", "plot mode " + output::QuotedForMessage(*mode) +
-                                       " is not one of 0, 1, 2, 3");
+      return Refuse(fault, "mode",
+                    "plot mode " + output::QuotedForMessage(*mode) + " is not one of 0, 1, 2, 3");
     choice.mode = static_cast<predict::PlotMode>(value);
     if (predict::IsCoastalMode(choice.mode) && !predict::IsTideStation(place))
-      return Refuse(fault, "mode", "plot mode " + std::to_string(value) +
-                                       " needs a coastal tide station, not " +
-                                       output::QuotedForMessage(place.name));
+      return Refuse(fault, "mode",
+                    "plot mode " + std::to_string(value) + " needs a coastal tide station, not " +
+                        output::QuotedForMessage(place.name));
   }
   choice.screen = predict::ScreenClass::kVga;
   if (const std::optional<std::string_view> screen = query.Find("screen")) {
@@ -86,8 +123,8 @@ bool ReadChartChoice(const QueryParameters& query, const predict::Place& place,
     } else if (*screen == "cga") {
       choice.screen = predict::ScreenClass::kCga;
     } else if (*screen != "vga") {
-      return Refuse(fault, "screen", "screen " + output::QuotedForMessage(*screen) +
-                                         " is not one of vga, ega, cga");
+      return Refuse(fault, "screen",
+                    "screen " + output::QuotedForMessage(*screen) + " is not one of vga, ega, cga");
     }
   }
   return true;
@@ -101,9 +138,9 @@ bool ReadSpan(const QueryParameters& query, const output::DateRules& rules,
   if (const auto days = query.Find("days")) {
     int value = 0;
     if (!output::ParseDecimal(*days, output::kMaxCalendarDays, value) || value == 0)
-      return Refuse(fault, "days", "days " + output::QuotedForMessage(*days) +
-                                       " is not a whole number 1.." +
-                                       std::to_string(output::kMaxCalendarDays));
+      return Refuse(fault, "days",
+                    "days " + output::QuotedForMessage(*days) + " is not a whole number 1.." +
+                        std::to_string(output::kMaxCalendarDays));
     request.days = value;
   }
   std::string error;
@@ -122,9 +159,10 @@ bool ReadIcsChoice(const QueryParameters& query, output::IcsSettings& settings,
   if (const auto alarm = query.Find("alarm")) {
     int minutes = 0;
     if (!output::ParseDecimal(*alarm, output::kMaxAlarmMinutes, minutes))
-      return Refuse(fault, "alarm", "alarm " + output::QuotedForMessage(*alarm) +
-                                        " is not a whole number of minutes 0.." +
-                                        std::to_string(output::kMaxAlarmMinutes));
+      return Refuse(fault, "alarm",
+                    "alarm " + output::QuotedForMessage(*alarm) +
+                        " is not a whole number of minutes 0.." +
+                        std::to_string(output::kMaxAlarmMinutes));
     settings.alarmMinutes = minutes;
   }
   return true;

@@ -25,11 +25,18 @@ struct ParameterFault {
   std::vector<std::string> suggestions;
 };
 
-// The parameters that name a place: place, or lat and lon with zone and name.
-inline constexpr std::string_view kPlaceParameters[] = {"place", "lat", "lon", "zone", "name"};
+// The parameters that name a place: place, or lat and lon with zone, name and tide.
+inline constexpr std::string_view kPlaceParameters[] = {"place", "lat",  "lon",
+                                                        "zone",  "name", "tide"};
 
 // The place of the parameters (output::ResolvePlace). A place text of two coordinates
-// split by a comma ("41.3554, -71.9659") is read as lat and lon.
+// split by a comma ("41.3554, -71.9659") is read as lat and lon. "tide=nearest", for a
+// free place only, gives it the tide of the catalogue's published height station nearest
+// its position (great-circle distance), within output::kNearestTideKilometres, as the
+// command line's --tide nearest does: the station's tide run in universal time by the
+// place's own zone, the station's note with its distance, and the place's name
+// output::NameWithNearestTide; refused (parameter "tide") with no station that near,
+// none installed, or any other value.
 bool ReadPlace(const output::PlaceCatalogue& catalogue, const QueryParameters& query,
                output::ResolvedPlace& found, ParameterFault& fault);
 
@@ -46,8 +53,8 @@ struct ChartChoice {
 // "mode": 0..3 (predict::PlotMode; 2 and 3 only for a tide station), the place's own
 // (predict::DefaultPlotMode) when not given; "screen": vga, ega or cga (640 x 480, 350,
 // 200), vga when not given.
-bool ReadChartChoice(const QueryParameters& query, const predict::Place& place,
-                     ChartChoice& choice, ParameterFault& fault);
+bool ReadChartChoice(const QueryParameters& query, const predict::Place& place, ChartChoice& choice,
+                     ParameterFault& fault);
 
 // The calendar's days: "month" (YYYY-MM or MM), or "from" (a date) and "days"
 // (1..output::kMaxCalendarDays), as output::CalendarSpanOf reads them; the current month

@@ -24,6 +24,7 @@ input[type=text], input[type=date], select { font: inherit; padding: 0.45rem; wi
 button { font: inherit; padding: 0.5rem 1rem; border: 0; border-radius: 4px; background: #00509e;
   color: #fff; cursor: pointer; }
 button:focus, a:focus, input:focus, select:focus { outline: 3px solid #f0a000; outline-offset: 1px; }
+.check label { display: inline; font-weight: normal; }
 .help { font-size: 0.9rem; color: #444; }
 .suggestions { list-style: none; margin: 0; padding: 0; max-width: 28rem; background: #fff; }
 .suggestions:empty { display: none; }

@@ -238,6 +238,20 @@ def run(arguments, webdriver, service, by):
             wait_for(lambda: "/day?" in driver.current_url)
             check_day_page(driver, checks, by, "without JavaScript")
             screenshot(driver, arguments.screenshots, "day-360-no-script.png")
+
+            # A position by the shore with the nearest station's tide: the tide displays.
+            driver.get(server.base + "/")
+            driver.find_element(by.ID, "place").send_keys("41.3554, -71.9659")
+            driver.find_element(by.CSS_SELECTOR, "label[for=tide]").click()
+            driver.find_element(by.ID, "show").click()
+            wait_for(lambda: "/day?" in driver.current_url)
+            heading = driver.find_element(by.TAG_NAME, "h1").text
+            checks.that("tide of West Mystic" in heading,
+                        "a position takes the nearest station's tide: " + heading)
+            displays = [o.get_attribute("value") for o in
+                        driver.find_elements(by.CSS_SELECTOR, "#mode option")]
+            checks.that("3" in displays, "the tide curve is offered: %s" % displays)
+            screenshot(driver, arguments.screenshots, "day-360-nearest-tide.png")
         finally:
             driver.quit()
     finally:

@@ -89,6 +89,12 @@ TEST_F(WebServer, RefusesEveryBadRequestWithA4xxThatSaysWhy) {
        "\"parameter\": \"lon\""},
       {"zone unknown", GetRequest("/api/v1/prediction?lat=41&lon=-72&zone=Mars/Base"), 400,
        "\"parameter\": \"zone\"\nno time zone 'Mars/Base'"},
+      {"a tide but nearest", GetRequest("/api/v1/prediction?lat=41.36&lon=-71.97&tide=near"), 400,
+       "\"parameter\": \"tide\"\nis not 'nearest'"},
+      {"the nearest tide of a named place", GetRequest("/day?place=Old+Mystic&tide=nearest"), 400,
+       "<code>tide</code>\nnot a named place"},
+      {"no tide station near", GetRequest("/api/v1/prediction?lat=41.9&lon=-73.3&tide=nearest"),
+       400, "no height station within 50 km; the nearest is 'Tivoli"},
       {"place and coordinates", GetRequest("/api/v1/prediction?place=Hartford&lat=41&lon=-72"),
        400, "either place or lat and lon"},
       {"parameter twice", GetRequest("/api/v1/prediction?place=Hartford&place=Noank"), 400,
@@ -191,6 +197,8 @@ TEST_F(WebServer, TheChartIsTheChartCommandsFileAndIsCachedByItsTag) {
        "--station 'Boston, Boston Harbor, Massachusetts' --date 2026-07-04 --mode 3"},
       {"place=New+London%2C+Thames&date=2026-02-01&mode=2&screen=ega",
        "--station 'New London, Thames River' --date 2026-02-01 --mode 2 --screen ega"},
+      {"lat=41.3554&lon=-71.9659&tide=nearest&date=2026-07-04&mode=3",
+       "--lat 41.3554 --lon -71.9659 --tide nearest --date 2026-07-04 --mode 3"},
   };
   for (const auto& c : cases) {
     const HttpAnswer answer = Get(Port(), "/api/v1/chart.png?" + c.query);
@@ -211,6 +219,27 @@ TEST_F(WebServer, TheChartIsTheChartCommandsFileAndIsCachedByItsTag) {
     const HttpAnswer other =
         Get(Port(), "/api/v1/chart.png?" + c.query + "x", "If-None-Match: " + tag + "\r\n");
     EXPECT_NE(other.status, 304) << "another request with the same tag";
+  }
+}
+
+TEST_F(WebServer, ThePredictionIsTheReportCommandsDocument) {
+  ASSERT_NE(Port(), 0) << server_->Log();
+  const struct {
+    std::string query;
+    std::string options;
+  } cases[] = {
+      {"place=Noank&date=2026-07-04", "--place Noank --date 2026-07-04"},
+      {"place=41.3554%2C-71.9659&tide=nearest&date=2026-07-04",
+       "--lat 41.3554 --lon -71.9659 --tide nearest --date 2026-07-04"},
+      {"lat=41.05&lon=-73.55&zone=America/New_York&tide=nearest&date=2026-12-24",
+       "--lat 41.05 --lon -73.55 --zone America/New_York --tide nearest --date 2026-12-24"},
+  };
+  for (const auto& c : cases) {
+    const HttpAnswer answer = Get(Port(), "/api/v1/prediction?" + c.query);
+    ASSERT_EQ(answer.status, 200) << c.query << answer.body;
+    EXPECT_EQ(answer.body, RunCommand(std::string("'") + SOLUNEX_PROGRAM + "' report --json " +
+                                      c.options + " 2>/dev/null"))
+        << c.query;
   }
 }
 
