@@ -34,11 +34,7 @@ std::string TideStationLine(const TideStationNote& note) {
   if (!note.reference.empty())
     source += (source.empty() ? "" : "; ") + ("subordinate to " + note.reference);
   if (!source.empty()) line += " (" + source + ")";
-  if (note.distanceKm) {
-    char distance[32];
-    std::snprintf(distance, sizeof distance, ", %.1f km away", *note.distanceKm);
-    line += distance;
-  }
+  if (note.distanceKm) line += ", " + Kilometres(*note.distanceKm) + " away";
   return line + ": feet above " + (note.datum.empty() ? "the station's datum" : note.datum);
 }
 

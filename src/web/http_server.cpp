@@ -70,37 +70,37 @@ HttpServer::HttpServer(const Service& service, int threads)
   });
   // Every request is answered here, before the library's own routing: it serves no
   // files and has no routes.
-  server.set_pre_routing_handler(
-      [&service](const httplib::Request& request, httplib::Response& response) {
-        requestStart = std::chrono::steady_clock::now();
-        const std::string_view target = request.target;
-        const std::size_t mark = target.find('?');
-        const std::string path(target.substr(0, mark));
-        const std::string_view query =
-            mark == std::string_view::npos ? std::string_view() : target.substr(mark + 1);
-        if (request.method != "GET" && request.method != "HEAD") {
-          Refuse(response, path, kMethodNotAllowed, "only GET and HEAD are answered here");
-          response.set_header("Allow", "GET, HEAD");
-        } else if (request.headers.size() > kMostHeaders ||
-                   HeaderBytes(request.headers) > kMostHeaderBytes) {
-          Refuse(response, path, kHeadersTooLarge, "the request's headers are too large");
-        } else if (request.has_header("Transfer-Encoding") ||
-                   (request.has_header("Content-Length") &&
-                    request.get_header_value("Content-Length") != "0")) {
-          Refuse(response, path, kPayloadTooLarge, "requests with a body are refused");
-        } else {
-          Answer(response, service.Get(path, query, request.get_header_value("If-None-Match")));
-        }
-        return httplib::Server::HandlerResponse::Handled;
-      });
+  server.set_pre_routing_handler([&service](const httplib::Request& request,
+                                            httplib::Response& response) {
+    requestStart = std::chrono::steady_clock::now();
+    const std::string_view target = request.target;
+    const std::size_t mark = target.find('?');
+    const std::string path(target.substr(0, mark));
+    const std::string_view query =
+        mark == std::string_view::npos ? std::string_view() : target.substr(mark + 1);
+    if (request.method != "GET" && request.method != "HEAD") {
+      Refuse(response, path, kMethodNotAllowed, "only GET and HEAD are answered here");
+      response.set_header("Allow", "GET, HEAD");
+    } else if (request.headers.size() > kMostHeaders ||
+               HeaderBytes(request.headers) > kMostHeaderBytes) {
+      Refuse(response, path, kHeadersTooLarge, "the request's headers are too large");
+    } else if (request.has_header("Transfer-Encoding") ||
+               (request.has_header("Content-Length") &&
+                request.get_header_value("Content-Length") != "0")) {
+      Refuse(response, path, kPayloadTooLarge, "requests with a body are refused");
+    } else {
+      Answer(response, service.Get(path, query, request.get_header_value("If-None-Match")));
+    }
+    return httplib::Server::HandlerResponse::Handled;
+  });
   server.set_logger([](const httplib::Request& request, const httplib::Response& response) {
     const double milliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - requestStart)
             .count();
     std::fprintf(stderr, "%s %s %d %.1f ms\n",
                  output::EscapedForMessage(request.method, 16).c_str(),
-                 output::EscapedForMessage(request.target, kLoggedTarget).c_str(), response.status,
-                 milliseconds);
+                 output::EscapedForMessage(request.target, kLoggedTarget).c_str(),
+                 response.status, milliseconds);
   });
 }
 
@@ -111,12 +111,8 @@ int HttpServer::Bind(const std::string& host, int port) {
   return server_->bind_to_port(host.c_str(), port) ? port : -1;
 }
 
-bool HttpServer::Serve() {
-  return server_->listen_after_bind();
-}
+bool HttpServer::Serve() { return server_->listen_after_bind(); }
 
-void HttpServer::Stop() {
-  server_->stop();
-}
+void HttpServer::Stop() { server_->stop(); }
 
 }  // namespace solunex::web

@@ -181,13 +181,16 @@ TEST_F(WebServer, AnswersEachDocumentWithItsTypeAndTheSecurityHeaders) {
   }
 }
 
+// A request's query and the command line's options that ask for the same.
+struct CommandCase {
+  std::string query;
+  std::string options;
+};
+
 TEST_F(WebServer, TheChartIsTheChartCommandsFileAndIsCachedByItsTag) {
   ASSERT_NE(Port(), 0) << server_->Log();
   const ScratchDirectory scratch;
-  const struct {
-    std::string query;
-    std::string options;
-  } cases[] = {
+  const CommandCase cases[] = {
       {"place=Old+Mystic&date=2026-07-04", "--place 'Old Mystic' --date 2026-07-04"},
       {"place=New+London%2C+State+Pier&date=2026-01-15&mode=2&screen=ega",
        "--place 'New London, State Pier' --date 2026-01-15 --mode 2 --screen ega"},
@@ -224,10 +227,7 @@ TEST_F(WebServer, TheChartIsTheChartCommandsFileAndIsCachedByItsTag) {
 
 TEST_F(WebServer, ThePredictionIsTheReportCommandsDocument) {
   ASSERT_NE(Port(), 0) << server_->Log();
-  const struct {
-    std::string query;
-    std::string options;
-  } cases[] = {
+  const CommandCase cases[] = {
       {"place=Noank&date=2026-07-04", "--place Noank --date 2026-07-04"},
       {"place=41.3554%2C-71.9659&tide=nearest&date=2026-07-04",
        "--lat 41.3554 --lon -71.9659 --tide nearest --date 2026-07-04"},
