@@ -71,12 +71,14 @@ std::int16_t UniversalTimeOffset(std::int32_t standardOffsetSeconds) {
   return static_cast<std::int16_t>(minutes < 0 ? -packed : packed);
 }
 
+std::int16_t UniversalTimeOffsetOf(const predict::ZoneRule& zone) {
+  return UniversalTimeOffset(zone.StandardOffsetSeconds(kTideOffsetInstant));
+}
+
 predict::TideSource StationTideSource(const Station& station,
                                       const core::HarmonicConstants* referenceConstants,
                                       const predict::ZoneRule& zone) {
-  predict::TideSource source{
-      referenceConstants, UniversalTimeOffset(zone.StandardOffsetSeconds(kTideOffsetInstant)),
-      100};
+  predict::TideSource source{referenceConstants, UniversalTimeOffsetOf(zone), 100};
   source.turns = tides::TurnRule::kSkipStandWobbles;
   if (station.offsets) source.corrections = CorrectionsOf(*station.offsets);
   return source;

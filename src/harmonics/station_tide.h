@@ -46,10 +46,14 @@ std::int16_t UniversalTimeOffset(std::int32_t standardOffsetSeconds);
 // station's zone gives UniversalTimeOffset its argument.
 inline constexpr std::int64_t kTideOffsetInstant = 20454 * 86400LL;
 
+// The time offset that runs a station's tide in universal time for a place in zone:
+// UniversalTimeOffset of the zone's standard offset at kTideOffsetInstant.
+std::int16_t UniversalTimeOffsetOf(const predict::ZoneRule& zone);
+
 // The tide of a height station (IsHeightStation) as Predict takes it: the reference
 // station's constants (ConstantsOfStation of the reference; the caller keeps them alive
-// as long as the source), run in universal time (UniversalTimeOffset of the zone's
-// standard offset at kTideOffsetInstant), at 100 percent, the stand wobbles skipped, and
+// as long as the source), run in universal time (UniversalTimeOffsetOf the zone), at
+// 100 percent, the stand wobbles skipped, and
 // for a subordinate station its corrections (CorrectionsOf).
 predict::TideSource StationTideSource(const Station& station,
                                       const core::HarmonicConstants* referenceConstants,

@@ -47,8 +47,7 @@ bool AddNearestTide(const output::PlaceCatalogue& catalogue, output::ResolvedPla
   if (nearestKm > output::kNearestTideKilometres)
     return Refuse(fault, "tide", output::NoStationNearMessage(nearest->place.name, nearestKm));
   found.place.tide = nearest->place.tide;
-  found.place.tide->timeOffset = harmonics::UniversalTimeOffset(
-      found.place.zone->StandardOffsetSeconds(harmonics::kTideOffsetInstant));
+  found.place.tide->timeOffset = harmonics::UniversalTimeOffsetOf(*found.place.zone);
   found.tideStation = nearest->tideStation;
   found.tideStation->distanceKm = nearestKm;
   found.place.name = output::NameWithNearestTide(found.place.name, nearest->place.name, nearestKm);

@@ -124,14 +124,13 @@ bool EncodeWith(const Output& output, int width, int height, png_bytepp rows,
 }
 
 // The PC palette as libpng takes it.
-std::array<png_color, graphics::kPaletteSize> PngPalette() {
+constexpr std::array<png_color, graphics::kPaletteSize> kPngPalette = [] {
   std::array<png_color, graphics::kPaletteSize> palette{};
-  for (int i = 0; i < graphics::kPaletteSize; ++i) {
-    const graphics::Rgb& rgb = graphics::kPcPalette[static_cast<std::size_t>(i)];
-    palette[static_cast<std::size_t>(i)] = {rgb.red, rgb.green, rgb.blue};
-  }
+  for (std::size_t i = 0; i < palette.size(); ++i)
+    palette[i] = {graphics::kPcPalette[i].red, graphics::kPcPalette[i].green,
+                  graphics::kPcPalette[i].blue};
   return palette;
-}
+}();
 
 // The framebuffer's rows packed two pixels a byte (the left one in the high half), and
 // the row pointers into them, as libpng takes them.
@@ -169,7 +168,7 @@ bool WritePng(const graphics::Framebuffer& framebuffer, const std::filesystem::p
   }
   ErrorText failure;
   const bool encoded = EncodeWith({file, WriteBytes, FlushBytes}, framebuffer.width,
-                                  framebuffer.height, rows.data(), PngPalette().data(), failure);
+                                  framebuffer.height, rows.data(), kPngPalette.data(), failure);
   const bool written = std::ferror(file) == 0;
   const bool closed = std::fclose(file) == 0;
   if (encoded && written && closed) return true;
@@ -189,7 +188,7 @@ bool PngEncoder::Encode(const graphics::Framebuffer& framebuffer, std::string& b
   bytes.reserve(kReservedBytes);
   ErrorText failure;
   if (EncodeWith({&bytes, AppendBytes, NoFlush}, framebuffer.width, framebuffer.height,
-                 rows_.data(), PngPalette().data(), failure))
+                 rows_.data(), kPngPalette.data(), failure))
     return true;
   error = std::string("cannot encode PNG: ") +
           (failure.text[0] != '\0' ? failure.text.data() : "out of memory");
